@@ -47,6 +47,7 @@
 #include "skin/dialogs/message_layout.h"
 #include "skin/dialogs/select_directory_dialog.h"
 #include "skin/dialogs/skin_message.h"
+#include "skin/frame/form_frame.h"
 #include "ui/application.h"
 #include "ui/form.h"
 
@@ -89,7 +90,11 @@ class Flow {
     int limitMs;
   };
   void tick() {
-    if (running_ || steps_.empty()) return;
+    // While an action runs, the next step waits, unless the action opened a
+    // modal window (the course window, a message): the flow goes on inside
+    // that window's loop, as the teacher would.
+    if (steps_.empty() || posted_) return;
+    if (running_ && QApplication::activeModalWidget() == modalAtAct_) return;
     Step& s = steps_.front();
     waited_ += 20;
     if (!s.ready()) {
@@ -100,17 +105,30 @@ class Flow {
       }
       return;
     }
-    Step current = std::move(s);
+    auto current = std::make_shared<Step>(std::move(s));
     steps_.pop_front();
     waited_ = 0;
-    running_ = true;  // an action may open a modal window: no step runs inside it
-    current.act();
-    running_ = false;
+    // The action runs from a call of its own: a timer does not fire again
+    // while its own handler runs, so an action that opens a modal window
+    // from inside this tick would stop the flow.
+    posted_ = true;
+    QTimer::singleShot(0, [this, current] {
+      posted_ = false;
+      const bool wasRunning = running_;
+      QWidget* const outerModal = modalAtAct_;
+      running_ = true;
+      modalAtAct_ = QApplication::activeModalWidget();
+      current->act();
+      running_ = wasRunning;
+      modalAtAct_ = outerModal;
+    });
   }
   std::deque<Step> steps_;
   QTimer timer_;
   int waited_ = 0;
   bool running_ = false;
+  bool posted_ = false;
+  QWidget* modalAtAct_ = nullptr;  // the modal window when the running action began
 };
 
 void TypeInto(ui::WinControl* control, const std::string& text) {
@@ -422,7 +440,7 @@ TEST_F(TeacherFlow, AStalledReplyKeepsTheWindowRepaintingAndTakingInput) {
   run();
 }
 
-TEST_F(TeacherFlow, DISABLED_ConfigurationModeHidesTheClassEntryAndReturnsToTheLoginWindow) {
+TEST_F(TeacherFlow, ConfigurationModeHidesTheClassEntryAndReturnsToTheLoginWindow) {
   ClassroomServerProcess& server = startServer({"--login-reply", "configds"});
   makeClient();
   flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
@@ -456,7 +474,7 @@ TEST_F(TeacherFlow, DISABLED_ConfigurationModeHidesTheClassEntryAndReturnsToTheL
   run();
 }
 
-TEST_F(TeacherFlow, DISABLED_LoginClassEntryConsoleAndExit) {
+TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
   ClassroomServerProcess& server = startServer();
   makeClient();
   std::string chosenFolder;
@@ -509,13 +527,19 @@ TEST_F(TeacherFlow, DISABLED_LoginClassEntryConsoleAndExit) {
               EXPECT_EQ(s.DatabaseName, "db2");
               EXPECT_EQ(s.DocBase, "simA");
               EXPECT_EQ(s.ContextPath, "simA");
-              EXPECT_EQ(console->windowState(), ui::WindowState::wsMaximized);
+              // The skinned frame keeps the maximised state of the console.
+              EXPECT_EQ(console->bsFormFrame1->FrameState(), skin::FrameWindowState::Maximized);
               for (platform::WebBrowser* b : {console->WB, console->WB1, console->WB2})
                 EXPECT_NE(b->LocationURL().find("/simA/teacher/"), std::string::npos)
                     << b->LocationURL();
               EXPECT_EQ(requestsWith(server, "p0=2").size(), 1u);
-              // Titles: the main pane's is the caption, the bottom pane's the panel's.
-              EXPECT_EQ(console->caption(), console->WB1->LocationName());
+              // Titles: the left pane's is the application title; it and the
+              // main pane's both set the caption, whichever came last; the
+              // bottom pane's is the panel's.
+              EXPECT_EQ(ui::Application::instance().title(), console->WB->LocationName());
+              EXPECT_TRUE(console->caption() == console->WB1->LocationName() ||
+                          console->caption() == console->WB->LocationName())
+                  << console->caption();
               EXPECT_EQ(console->bsSkinExPanel1->caption(), console->WB2->LocationName());
               // A function-list link other than left.jsp opens in the main pane.
               console->WB->runScript(
@@ -599,7 +623,7 @@ TEST_F(TeacherFlow, DISABLED_LoginClassEntryConsoleAndExit) {
   run();
 }
 
-TEST_F(TeacherFlow, DISABLED_ClassEntryMessagesKeepTheCourseWindowOpen) {
+TEST_F(TeacherFlow, ClassEntryMessagesKeepTheCourseWindowOpen) {
   ClassroomServerProcess& server = startServer();
   makeClient();
   flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
