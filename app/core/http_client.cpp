@@ -1,13 +1,12 @@
 // libcurl behind the client's HTTP requests.
 #include "app/core/http_client.h"
 
-#include <curl/curl.h>
+#include "app/core/curl_library.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace app {
 namespace {
@@ -17,11 +16,6 @@ using Clock = std::chrono::steady_clock;
 HttpClient::EventPump& defaultPump() {
   static HttpClient::EventPump pump;
   return pump;
-}
-
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 bool validHostByte(unsigned char c) {
@@ -121,24 +115,41 @@ std::string EscapedTarget(const std::string& target) {
 
 void HttpClient::setDefaultEventPump(EventPump pump) { defaultPump() = std::move(pump); }
 
-HttpClient::HttpClient() {
-  initCurlOnce();
-  easy_ = curl_easy_init();
-  multi_ = curl_multi_init();
-  if (easy_ != nullptr) {
-    // An empty cookie file turns on the in-memory cookie store of this handle.
-    curl_easy_setopt(static_cast<CURL*>(easy_), CURLOPT_COOKIEFILE, "");
-  }
-}
+HttpClient::HttpClient() : libraryFile_(kCurlLibraryFile) {}
 
 HttpClient::~HttpClient() {
+  if (curl_ == nullptr) return;  // never sent a request
   // Destroyed by an event handler while a request waits: the handle leaves
   // the multi handle here, since the waiting call no longer touches either.
   if (busy_ && easy_ != nullptr && multi_ != nullptr) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
   }
-  if (easy_ != nullptr) curl_easy_cleanup(static_cast<CURL*>(easy_));
-  if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (easy_ != nullptr) curl_->easy_cleanup(static_cast<CURL*>(easy_));
+  if (multi_ != nullptr) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool HttpClient::open(HttpResult& result) {
+  if (curl_ == nullptr) {
+    std::string error;
+    curl_ = LoadCurlLibrary(libraryFile_, &error);
+    if (curl_ == nullptr) {
+      result.failure = HttpFailure::Other;
+      result.reason = error;
+      return false;
+    }
+  }
+  if (easy_ == nullptr) {
+    easy_ = curl_->easy_init();
+    // An empty cookie file turns on the in-memory cookie store of this handle.
+    if (easy_ != nullptr) curl_->easy_setopt(static_cast<CURL*>(easy_), CURLOPT_COOKIEFILE, "");
+  }
+  if (multi_ == nullptr) multi_ = curl_->multi_init();
+  if (easy_ == nullptr || multi_ == nullptr) {
+    result.failure = HttpFailure::Other;
+    result.reason = "the HTTP library could not be started";
+    return false;
+  }
+  return true;
 }
 
 struct HttpClient::Transfer {
@@ -195,11 +206,7 @@ HttpResult HttpClient::Get(const std::string& url) {
     result.reason = "the client is already waiting for a reply";
     return result;
   }
-  if (easy_ == nullptr || multi_ == nullptr) {
-    result.failure = HttpFailure::Other;
-    result.reason = "the HTTP library could not be started";
-    return result;
-  }
+  if (!open(result)) return result;
   Transfer t;
   if (!ParseRequestAddress(url, t.address, result.failure, result.reason)) return result;
   t.maxBody = limits_.maxBody;
@@ -217,6 +224,7 @@ HttpResult HttpClient::Get(const std::string& url) {
 
 HttpResult HttpClient::perform(Transfer& t) {
   HttpResult result;
+  const CurlLibrary& curl = *curl_;
   CURL* easy = static_cast<CURL*>(easy_);
   CURLM* multi = static_cast<CURLM*>(multi_);
   const RequestAddress& a = t.address;
@@ -235,48 +243,49 @@ HttpResult HttpClient::perform(Transfer& t) {
   // Through a proxy the target is the absolute address, otherwise path and query.
   const std::string target = viaProxy ? "http://" + hostPort + a.target : a.target;
 
-  curl_easy_setopt(easy, CURLOPT_URL, libraryUrl.c_str());
-  curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, kHttpUserAgent);
+  curl.easy_setopt(easy, CURLOPT_URL, libraryUrl.c_str());
+  curl.easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+  curl.easy_setopt(easy, CURLOPT_REQUEST_TARGET, target.c_str());
+  curl.easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl.easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl.easy_setopt(easy, CURLOPT_USERAGENT, kHttpUserAgent);
   curl_slist* headers = nullptr;
-  headers = curl_slist_append(headers, (std::string("Accept: ") + kHttpAccept).c_str());
-  headers = curl_slist_append(headers, "Proxy-Connection:");
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
+  headers = curl.slist_append(headers, (std::string("Accept: ") + kHttpAccept).c_str());
+  headers = curl.slist_append(headers, "Proxy-Connection:");
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
   // Only the settings of this client decide the proxy, never the environment.
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "");
+  curl.easy_setopt(easy, CURLOPT_NOPROXY, "");
   if (viaProxy) {
-    curl_easy_setopt(easy, CURLOPT_PROXY, proxy_.host.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROXYPORT, static_cast<long>(proxy_.port));
-    curl_easy_setopt(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    curl.easy_setopt(easy, CURLOPT_PROXY, proxy_.host.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROXYPORT, static_cast<long>(proxy_.port));
+    curl.easy_setopt(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
   } else {
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    curl.easy_setopt(easy, CURLOPT_PROXY, "");
   }
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &t);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &t);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
 
   // Whatever way the wait ends (an event handler may throw), the handle
   // leaves the multi handle and the header list is freed.
   struct Detach {
+    const CurlLibrary& curl;  // loaded for the life of the process
     CURLM* multi;
     CURL* easy;
     curl_slist* headers;
     const Transfer& t;
     ~Detach() {
-      curl_slist_free_all(headers);
+      curl.slist_free_all(headers);
       if (t.alive.expired()) return;  // the client's destructor freed the handles
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
-      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+      curl.multi_remove_handle(multi, easy);
+      curl.easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+      curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
     }
   };
   const Clock::time_point start = Clock::now();
@@ -287,16 +296,16 @@ HttpResult HttpClient::perform(Transfer& t) {
   CURLcode code = CURLE_OK;
   bool finished = false;
   {
-    curl_multi_add_handle(multi, easy);
-    Detach detach{multi, easy, headers, t};
+    curl.multi_add_handle(multi, easy);
+    Detach detach{curl, multi, easy, headers, t};
     while (!finished) {
       int running = 0;
-      if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      if (curl.multi_perform(multi, &running) != CURLM_OK) {
         lost = true;
         break;
       }
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      while (CURLMsg* msg = curl.multi_info_read(multi, &left)) {
         if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy) {
           code = msg->data.result;
           finished = true;
@@ -314,7 +323,7 @@ HttpResult HttpClient::perform(Transfer& t) {
       }
       auto untilPump = kEventPumpInterval - (now - lastPump);
       auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(untilPump).count();
-      curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::clamp<long long>(waitMs, 1, 250)),
+      curl.multi_poll(multi, nullptr, 0, static_cast<int>(std::clamp<long long>(waitMs, 1, 250)),
                       nullptr);
       now = Clock::now();
       if (now - lastPump >= kEventPumpInterval) {
@@ -333,7 +342,7 @@ HttpResult HttpClient::perform(Transfer& t) {
   }
 
   long status = 0;
-  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   result.status = status;
   auto fail = [&](HttpFailure f, std::string why) {
     result.failure = f;
@@ -341,7 +350,7 @@ HttpResult HttpClient::perform(Transfer& t) {
     result.body.clear();
     return result;
   };
-  const std::string detail = t.error[0] != '\0' ? t.error : curl_easy_strerror(code);
+  const std::string detail = t.error[0] != '\0' ? t.error : curl.easy_strerror(code);
   if (lost) return fail(HttpFailure::Other, "the HTTP library lost the transfer");
   if (stalled) {
     return fail(HttpFailure::Stalled,

@@ -1,9 +1,9 @@
 // The client's HTTP requests to the classroom server: GET over HTTP/1.1 on
-// libcurl, one object per client with its own proxy settings, cookie store
-// and connections. The request target goes out byte for byte as the address
-// was built; redirects are not followed; the caller's thread blocks but
-// pending window events are dispatched every 250 ms through an event pump
-// the window framework installs; a handler may destroy the client.
+// libcurl (loaded at the first request), one object per client with its own proxy settings, cookie
+// store and connections. The request target goes out byte for byte as the address was built;
+// redirects are not followed; the caller's thread blocks but pending window events are dispatched
+// every 250 ms through an event pump the window framework installs; a handler may destroy the
+// client.
 #pragma once
 
 #include <chrono>
@@ -14,6 +14,8 @@
 #include <string>
 
 namespace app {
+
+struct CurlLibrary;
 
 inline constexpr const char* kHttpUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
 inline constexpr const char* kHttpAccept = "text/html, */*";
@@ -79,6 +81,11 @@ class HttpClient {
   void setLimits(const HttpLimits& limits) { limits_ = limits; }
   const HttpLimits& limits() const { return limits_; }
 
+  // The libcurl file the client loads at its first request (libcurl.so.4
+  // unless set). When it cannot be loaded every request fails with the
+  // reason; nothing else of the client depends on it.
+  void setLibraryFile(std::string file) { libraryFile_ = std::move(file); }
+
   // The pump every client uses unless it has its own; the window framework
   // installs it once at start-up.
   static void setDefaultEventPump(EventPump pump);
@@ -102,10 +109,14 @@ class HttpClient {
 
  private:
   HttpResult perform(Transfer& t);
+  // Loads the library and makes this client's handles at the first request.
+  bool open(HttpResult& result);
 
   ProxySettings proxy_;
   HttpLimits limits_;
   EventPump pump_;
+  std::string libraryFile_;
+  const CurlLibrary* curl_ = nullptr;
   void* easy_ = nullptr;   // CURL*: keeps the cookie store of this client
   void* multi_ = nullptr;  // CURLM*: keeps this client's connections
   bool busy_ = false;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/core/curl_library.h"
 #include "classroom_server_process.h"
 #include "test_http_peer.h"
 
@@ -343,6 +344,49 @@ TEST(HttpClientTest, WaitingDispatchesEventsAndRefusesReentry) {
   client.setEventPump(nullptr);
   HttpResult after = client.Get(server.baseUrl());
   EXPECT_TRUE(after.ok()) << after.reason;
+}
+
+TEST(CurlLibraryTest, ALibraryThatCannotServeFailsWithItsReasonEveryTime) {
+  struct Case {
+    const char* file;
+    const char* reason;  // a part of the reason given
+  };
+  const Case cases[] = {
+      {"libcurl-missing-for-test.so.4", "libcurl-missing-for-test.so.4"},
+      {"/nonexistent/libcurl.so.4", "/nonexistent/libcurl.so.4"},
+      // A library that loads but is no libcurl.
+      {"libz.so.1", "has no curl_global_init"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      std::string error;
+      EXPECT_EQ(LoadCurlLibrary(c.file, &error), nullptr);
+      EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+  }
+  std::string error;
+  const CurlLibrary* curl = LoadCurlLibrary(kCurlLibraryFile, &error);
+  ASSERT_NE(curl, nullptr) << error;
+  EXPECT_EQ(LoadCurlLibrary(kCurlLibraryFile, &error), curl);
+}
+
+TEST(HttpClientTest, WithoutTheLibraryARequestFailsAndSendsNothing) {
+  TestHttpPeer peer(TestHttpPeer::Mode::Answer, kAnswer12);
+  HttpClient client;
+  client.setLibraryFile("libcurl-missing-for-test.so.4");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    HttpResult r = client.Get(local(peer.port(), "/a"));
+    EXPECT_EQ(r.failure, HttpFailure::Other);
+    EXPECT_NE(r.reason.find("libcurl-missing-for-test.so.4"), std::string::npos) << r.reason;
+    EXPECT_TRUE(r.body.empty());
+  }
+  EXPECT_TRUE(peer.requestHeads().empty());
+  // Another client with the real library is not affected.
+  HttpClient working;
+  HttpResult r = working.Get(local(peer.port(), "/a"));
+  EXPECT_TRUE(r.ok()) << r.reason;
+  EXPECT_EQ(r.body, "12");
 }
 
 }  // namespace

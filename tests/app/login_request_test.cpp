@@ -136,6 +136,19 @@ TEST(SubmitLoginTest, ChecksAndFailures) {
   EXPECT_FALSE(f.settingsWritten());
 }
 
+TEST(SubmitLoginTest, WithoutTheHttpLibraryTheLoginFailsToConnect) {
+  ClassroomServerProcess server;
+  Fixture f;
+  f.loginClient.setLibraryFile("libcurl-missing-for-test.so.4");
+  LoginOutcome out = f.login(inputFor(server, "101", "abc"));
+  EXPECT_EQ(out.step, LoginOutcome::Step::Failed);
+  EXPECT_EQ(out.message.text, "连接到服务器失败");
+  EXPECT_NE(out.request.reason.find("libcurl-missing-for-test.so.4"), std::string::npos)
+      << out.request.reason;
+  EXPECT_TRUE(server.log().empty());
+  EXPECT_FALSE(f.settingsWritten());
+}
+
 TEST(SubmitLoginTest, TheChosenProxyCarriesTheLoginAndGoesToTheConsoleClient) {
   ClassroomServerProcess server;
   TestHttpPeer proxy(TestHttpPeer::Mode::Relay);
