@@ -62,11 +62,19 @@ TAboutForm::TAboutForm(ClientShared& shared, ui::Component* owner)
   setClientSize(kAboutPictureWidth, kAboutPictureHeight);
   BuildControls(*this, kControls, shared_.skinData());
   bsSkinLinkImage1 = FindControl<skin::TbsSkinLinkImage>(*this, "bsSkinLinkImage1");
-  bsSkinLinkImage1->setPicture(AboutPicture());
+  // The picture is decoded when the window is first shown, not at the
+  // program's start: the window is rarely opened.
+  onShow = [this](ui::Form&) { FormShow(); };
   // The link picture closes the window before it opens the address.
   bsSkinLinkImage1->onClick = [this](ui::Control&) { bsSkinLinkImage1Click(); };
   bsFormFrame1->OnDeActivate = [this](skin::TbsFormFrame&) { bsFormFrame1DeActivate(); };
   afterConstruction();
+}
+
+void TAboutForm::FormShow() {
+  if (pictureLoaded_) return;
+  pictureLoaded_ = true;
+  bsSkinLinkImage1->setPicture(AboutPicture());
 }
 
 void TAboutForm::bsSkinLinkImage1Click() { close(); }

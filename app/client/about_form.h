@@ -31,11 +31,14 @@ class TAboutForm : public ui::Form {
   skin::TbsFormFrame* bsFormFrame1 = nullptr;
   skin::TbsSkinLinkImage* bsSkinLinkImage1 = nullptr;
 
+  // Decodes the picture at the first show.
+  void FormShow();
   void bsSkinLinkImage1Click();
   void bsFormFrame1DeActivate();
 
  private:
   ClientShared& shared_;
+  bool pictureLoaded_ = false;
 };
 
 }  // namespace app

@@ -510,7 +510,11 @@ TEST_F(AuxWindowsTest, AboutPictureIsTheCarriedJpegAtItsSize) {
 
   skin::TbsSkinLinkImage* image = about_->bsSkinLinkImage1;
   ASSERT_NE(image, nullptr);
+  // Decoded at the window's first show, not when the program starts.
+  EXPECT_TRUE(image->Picture().empty());
+  about_->show();
   EXPECT_TRUE(image->Picture() == picture);
+  about_->hide();
   // The picture is the whole client area whatever the skin's borders.
   for (int skin : {-1, 0, 5}) {
     if (skin >= 0) {
