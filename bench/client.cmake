@@ -3,7 +3,7 @@
 # program of the start-up script (bare_login_window).
 if(NOT KAVRO_WINDOWLESS)
   kavro_program(bare_login_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/bare_login_window.cpp
-    LINKS Qt6::Widgets)
+    LINKS kavro_ui_graphics Qt6::Widgets)
   if(TARGET kavro_app_program)
     kavro_program(bench_client
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_client.cpp
