@@ -1,8 +1,8 @@
 // Memory of the client with the console's three pages loaded: starts the
-// demo classroom server, logs into classroom 7 through the real login and
-// course windows, enters class 7, waits until the console's three panes
-// have finished loading, then prints the proportional set size (PSS) of
-// this process and of every helper process below it, and ends.
+// demo classroom server, logs into classroom 7 (password "pw") through the
+// real login and course windows, enters class 7, waits until the console's
+// three panes have finished loading, then prints the proportional set size
+// (PSS) of this process and of every helper process below it, and ends.
 //
 //   client_memory CLASSROOM_SERVER
 #include <signal.h>
@@ -68,6 +68,24 @@ long TreePssKb(pid_t pid, pid_t skip) {
   return total;
 }
 
+// Ends the classroom server and every helper process below this one (the
+// browser engine's), so that none outlives the measurement and keeps its
+// caller's output open, then ends this process with `code`.
+[[noreturn]] void EndAll(pid_t server, int code) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  kill(server, SIGTERM);
+  waitpid(server, nullptr, 0);
+  std::function<void(pid_t)> endBelow = [&](pid_t pid) {
+    for (pid_t c : Children(pid)) {
+      endBelow(c);
+      kill(c, SIGKILL);
+    }
+  };
+  endBelow(getpid());
+  std::_Exit(code);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,16 +128,14 @@ int main(int argc, char** argv) {
   app::TeacherProgram program;
   program.createWindows();
   app::ClientWindows& w = program.windows();
-  program.shared().message().OnShown = [](skin::TbsMessageForm& f) {
+  // A message box means the flow went wrong (a failed login, ...).
+  program.shared().message().OnShown = [server](skin::TbsMessageForm& f) {
     std::fprintf(stderr, "client_memory: message \"%s\"\n", f.messageLabel()->caption().c_str());
-    kill(getpid(), SIGTERM);
+    EndAll(server, 1);
   };
   auto finish = [&](long kb) {
     std::printf("PSS with the console's three pages loaded: %.1f MB\n", kb / 1024.0);
-    std::fflush(stdout);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
-    std::_Exit(0);
+    EndAll(server, 0);
   };
 
   QTimer poll;
@@ -130,6 +146,7 @@ int main(int argc, char** argv) {
       w.LoginForm->bsSkinComboBox1->setComboText("127.0.0.1");
       w.LoginForm->bsSkinEdit5->setEditText(port);
       w.LoginForm->bsSkinEdit1->setEditText("7");
+      w.LoginForm->bsSkinPasswordEdit1->setPasswordText("pw");  // the demo server's classroom 7
       QTimer::singleShot(0, [&] { w.LoginForm->bsSkinButton1Click(); });
     } else if (phase == 1 && w.CourseForm->widget()->isVisible() && !w.CourseForm->WB().Busy() &&
                w.CourseForm->WB().LocationName() == "课程列表") {
@@ -147,8 +164,7 @@ int main(int argc, char** argv) {
   poll.start(50);
   QTimer::singleShot(120000, [&] {
     std::fprintf(stderr, "client_memory: the console did not load (phase %d)\n", phase);
-    kill(server, SIGTERM);
-    std::_Exit(1);
+    EndAll(server, 1);
   });
   return program.run();
 }

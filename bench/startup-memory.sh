@@ -10,6 +10,8 @@
 #
 #   bash bench/startup-memory.sh [BUILD_DIR]     (default: build)
 #
+# Every program it starts runs under a time limit, so it always ends.
+#
 # Runs on the platform QT_QPA_PLATFORM names (offscreen when unset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,52 +29,85 @@ mkdir -p "$HOME" "$scratch/work"
 
 now_ns() { date +%s%N; }
 
-# Start-up of one program: wall time from the exec to the printed paint time.
-startup_ms() {
+# Every program runs under a time limit (then killed), so the script always
+# ends: a start-up that takes longer than this counts as a failed run.
+limit=30
+
+# Start-up of one program: wall time from the exec to the printed paint time,
+# in microseconds; "failed" when it printed no time within the limit.
+startup_us() {
   local start end
   start=$(now_ns)
-  end=$(cd "$scratch/work" && "$@" | tail -n 1)
-  echo $(( (end - start) / 1000 ))  # microseconds
+  end=$(cd "$scratch/work" && timeout -k 2 "$limit" "$@" </dev/null 2>/dev/null | tail -n 1) || true
+  if [[ "$end" =~ ^[0-9]+$ ]]; then
+    echo $(( (end - start) / 1000 ))
+  else
+    echo failed
+  fi
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+# Median of the numbers on standard input ("failed" runs left out); nothing
+# when there is none.
+median() {
+  { grep -v failed || true; } | sort -n |
+    awk '{a[NR]=$1} END {if (NR == 0) exit; if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'
+}
 
 declare -a client bare
 for ((i = 0; i < runs; ++i)); do
   # Alternate the two so that both see the same state of the machine.
-  client+=("$(startup_ms "$bin/kavro-teacher" --startup-probe)")
-  bare+=("$(startup_ms "$bin/bare_login_window")")
+  client+=("$(startup_us "$bin/kavro-teacher" --startup-probe)")
+  bare+=("$(startup_us "$bin/bare_login_window")")
 done
 client_median=$(printf '%s\n' "${client[@]}" | median)
 bare_median=$(printf '%s\n' "${bare[@]}" | median)
 echo "start-up to the login window painted, $runs runs each (microseconds):"
 echo "  kavro-teacher     ${client[*]}"
 echo "  bare_login_window ${bare[*]}"
-awk -v c="$client_median" -v b="$bare_median" \
-  'BEGIN {printf "  medians: kavro-teacher %.1f ms, bare %.1f ms, ratio %.2f\n", c/1000, b/1000, c/b}'
+if [ -n "$client_median" ] && [ -n "$bare_median" ]; then
+  awk -v c="$client_median" -v b="$bare_median" \
+    'BEGIN {printf "  medians: kavro-teacher %.1f ms, bare %.1f ms, ratio %.2f\n", c/1000, b/1000, c/b}'
+else
+  echo "  medians: not available (a program never painted)"
+fi
 
 # PSS of a process and all its descendants, in kB.
 pss_tree() {
-  local pid=$1 total=0 p
-  for p in $pid $(pgrep -d ' ' -P "$pid" || true); do
-    [ "$p" = "$pid" ] || { total=$((total + $(pss_tree "$p"))); continue; }
-    if [ -r /proc/$p/smaps_rollup ]; then
-      total=$((total + $(awk '/^Pss:/ {print $2}' /proc/$p/smaps_rollup)))
-    fi
+  local pid=$1 total=0 c
+  if [ -r "/proc/$pid/smaps_rollup" ]; then
+    total=$(awk '/^Pss:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
+    total=${total:-0}
+  fi
+  for c in $(pgrep -P "$pid" || true); do
+    total=$((total + $(pss_tree "$c")))
   done
   echo "$total"
 }
 
 # At the login window: the program as the teacher starts it, left standing.
-(cd "$scratch/work" && exec "$bin/kavro-teacher" 2>/dev/null) &
+# It runs in a process group of its own with its output going nowhere, so
+# that the whole group is ended afterwards and nothing it leaves behind holds
+# the script's output open.
+setsid bash -c 'cd "$1" && exec timeout -k 2 "$2" "$3"' _ "$scratch/work" "$limit" \
+  "$bin/kavro-teacher" </dev/null >/dev/null 2>&1 &
 client_pid=$!
 sleep 4
 login_kb=$(pss_tree "$client_pid")
-kill "$client_pid" 2>/dev/null || true
+kill -TERM -- "-$client_pid" 2>/dev/null || true
+for _ in $(seq 50); do
+  kill -0 "$client_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -KILL -- "-$client_pid" 2>/dev/null || true
 wait "$client_pid" 2>/dev/null || true
 awk -v k="$login_kb" 'BEGIN {printf "PSS at the login window: %.1f MB\n", k/1024}'
 
-# With the console's three pages of the demo server loaded.
+# With the console's three pages of the demo server loaded (client_memory
+# ends by itself within two minutes; the limit here is for a hang).
 if [ -x "$bin/client_memory" ]; then
-  "$bin/client_memory" "$bin/classroom-server"
+  setsid timeout -k 5 180 "$bin/client_memory" "$bin/classroom-server" </dev/null \
+    2>"$scratch/client_memory.err" &
+  memory_pid=$!
+  wait "$memory_pid" || { echo "client_memory failed:"; tail -n 5 "$scratch/client_memory.err"; }
+  kill -KILL -- "-$memory_pid" 2>/dev/null || true
 fi
