@@ -3,6 +3,7 @@
 #include "ui/graphics/bmp.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -230,39 +231,50 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
 
   Bitmap bmp(static_cast<int>(width), static_cast<int>(height));
   const std::uint8_t* pixels = f + bitsOffset;
+  // The colour of pixel x of a row, for every depth.
+  auto colorAt = [&](const std::uint8_t* src, std::int64_t x) -> Color {
+    switch (bits) {
+      case 1:
+      case 4:
+      case 8: {
+        const std::int64_t bitPos = x * bits;
+        const int byte = src[bitPos / 8];
+        const int shift = 8 - bits - static_cast<int>(bitPos % 8);
+        const std::size_t index = static_cast<std::size_t>((byte >> shift) & ((1 << bits) - 1));
+        // An index past the table reads as black, as the platform draws it.
+        return index < palette.size() ? palette[index] : kBlack;
+      }
+      case 16: {
+        const std::uint32_t v = u16(src + x * 2);
+        return Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
+      }
+      case 24:
+        return Color::rgb(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
+      default: {
+        const std::uint32_t v = u32(src + x * 4);
+        return Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
+      }
+    }
+  };
+  // The pixels of a 256-entry table, for the 8-bit rows (the skins' pictures
+  // are mostly 24- and 8-bit: those rows are read without the depth test
+  // per pixel).
+  std::array<std::uint32_t, 256> table{};
+  if (bits == 8) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+      table[i] = (i < palette.size() ? palette[i] : kBlack).toPixel();
+  }
   for (std::int64_t y = 0; y < height; ++y) {
     const std::uint8_t* src =
         pixels + stride * static_cast<std::size_t>(topDown ? y : height - 1 - y);
     std::uint32_t* dst = bmp.row(static_cast<int>(y));
-    for (std::int64_t x = 0; x < width; ++x) {
-      Color c;
-      switch (bits) {
-        case 1:
-        case 4:
-        case 8: {
-          const std::int64_t bitPos = x * bits;
-          const int byte = src[bitPos / 8];
-          const int shift = 8 - bits - static_cast<int>(bitPos % 8);
-          const std::size_t index = static_cast<std::size_t>((byte >> shift) & ((1 << bits) - 1));
-          // An index past the table reads as black, as the platform draws it.
-          c = index < palette.size() ? palette[index] : kBlack;
-          break;
-        }
-        case 16: {
-          const std::uint32_t v = u16(src + x * 2);
-          c = Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
-          break;
-        }
-        case 24:
-          c = Color::rgb(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
-          break;
-        default: {
-          const std::uint32_t v = u32(src + x * 4);
-          c = Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
-          break;
-        }
-      }
-      dst[x] = c.toPixel();
+    if (bits == 24) {
+      for (std::int64_t x = 0; x < width; ++x, src += 3)
+        dst[x] = Color::rgb(src[2], src[1], src[0]).toPixel();
+    } else if (bits == 8) {
+      for (std::int64_t x = 0; x < width; ++x) dst[x] = table[src[x]];
+    } else {
+      for (std::int64_t x = 0; x < width; ++x) dst[x] = colorAt(src, x).toPixel();
     }
   }
   bmp.setStoredFormat(bits, std::move(palette));
