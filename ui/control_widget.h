@@ -25,6 +25,10 @@ class ControlWidget : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  // Tab and Shift+Tab anywhere in a form end here (Qt hands them up to the
+  // window): the form walks its own tab order, which also holds the
+  // editors inside compound controls.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   Control* control_;

@@ -2,8 +2,11 @@
 // showing, closing and the dialog keys.
 #include "ui/form.h"
 
+#include <QApplication>
+
 #include <algorithm>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -323,6 +326,45 @@ WinControl* Form::activeControl() const {
   Control* c = Control::fromWidget(focus);
   if (!c || c == this || c->parentForm() != this) return nullptr;
   return dynamic_cast<WinControl*>(c);
+}
+
+namespace {
+
+// The form's windowed controls in tab order: each container's controls, in
+// their order, right after the container.
+void CollectTabOrder(const WinControl& parent, std::vector<WinControl*>& out) {
+  for (Control* c : parent.controls()) {
+    auto* w = dynamic_cast<WinControl*>(c);
+    if (w == nullptr) continue;
+    out.push_back(w);
+    CollectTabOrder(*w, out);
+  }
+}
+
+}  // namespace
+
+bool Form::selectNext(bool forward) {
+  std::vector<WinControl*> order;
+  CollectTabOrder(*this, order);
+  const int n = static_cast<int>(order.size());
+  if (n == 0) return false;
+  // The control holding the focus: the innermost one whose window is the
+  // focus widget or holds it (an editor inside a combo box, a hosted widget).
+  QWidget* focus = QApplication::focusWidget();
+  int current = -1;
+  for (int i = 0; i < n; ++i) {
+    QWidget* w = order[static_cast<std::size_t>(i)]->widget();
+    if (focus != nullptr && (w == focus || w->isAncestorOf(focus))) current = i;
+  }
+  for (int step = 1; step <= n; ++step) {
+    const int at = current < 0 ? (forward ? step - 1 : n - step)
+                               : ((current + (forward ? step : -step)) % n + n) % n;
+    WinControl* next = order[static_cast<std::size_t>(at)];
+    if (!next->tabStop() || !next->canFocus()) continue;
+    next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return false;
 }
 
 bool Form::inSizeMove() const { return sizeMove_->active(); }

@@ -95,6 +95,11 @@ class Form : public WinControl {
 
   // The control that has the focus on this form.
   WinControl* activeControl() const;
+  // Tab and Shift+Tab: moves the focus to the next (or previous) control
+  // that is a tab stop and can take the focus, in tab order through the
+  // whole form (a container's controls follow the container), wrapping
+  // around. Whether the focus moved.
+  bool selectNext(bool forward);
 
   // The move/size loop, when one runs.
   bool inSizeMove() const;

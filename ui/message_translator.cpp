@@ -194,6 +194,14 @@ bool ControlWidget::event(QEvent* e) {
   return QWidget::event(e);
 }
 
+bool ControlWidget::focusNextPrevChild(bool next) {
+  if (role_ == Role::Window) {
+    if (auto* form = dynamic_cast<Form*>(control_); form != nullptr && form->selectNext(next))
+      return true;
+  }
+  return QWidget::focusNextPrevChild(next);
+}
+
 void MessageTranslator::installApplicationFilter() {
   static bool installed = false;
   if (installed || !QCoreApplication::instance()) return;

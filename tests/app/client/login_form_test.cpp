@@ -304,6 +304,45 @@ TEST_F(LoginFormTest, ControlsSitInTheirContainersWithTheirClassesAndSections) {
   }
 }
 
+std::string DescribeFocus() {
+  std::string out;
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget())
+    out += std::string(w->metaObject()->className()) + "(" + w->objectName().toStdString() + ") < ";
+  return out;
+}
+
+// Tab and Shift+Tab, pressed where the teacher types, walk the three rows of
+// the tab in their order, the server box's own editor included.
+TEST_F(LoginFormTest, TabWalksServerClassroomAndPasswordInOrder) {
+  showLogin();
+  app::TLoginForm& f = *login_;
+  const auto focusedIs = [](ui::WinControl* c) {
+    QWidget* w = QApplication::focusWidget();
+    return w != nullptr && (w == c->widget() || c->widget()->isAncestorOf(w));
+  };
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClick(w, key, mods);
+    QApplication::processEvents();
+  };
+  f.bsSkinComboBox1->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(focusedIs(f.bsSkinComboBox1));
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(focusedIs(f.bsSkinEdit1)) << DescribeFocus();
+  press(Qt::Key_Tab);
+  EXPECT_TRUE(focusedIs(f.bsSkinPasswordEdit1));
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(focusedIs(f.bsSkinEdit1));
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(focusedIs(f.bsSkinComboBox1));
+  // What is typed after a Tab lands in the box the focus went to.
+  press(Qt::Key_Tab);
+  QTest::keyClicks(QApplication::focusWidget(), "42");
+  EXPECT_EQ(f.bsSkinEdit1->Text(), "42");
+}
+
 TEST_F(LoginFormTest, FirstStartWithoutASettingsFileShowsTheDefaultsInTheFirstSkin) {
   showLogin();
   app::TLoginForm& f = *login_;
