@@ -7,6 +7,7 @@
 // code 0 when all its checks held, and with 1 otherwise.
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +32,7 @@
 #include "app/core/user_message.h"
 #include "app/program/teacher_program.h"
 #include "classroom_server_process.h"
+#include "client/login_form_test_support.h"
 #include "platform/browser/web_browser.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_combo_box.h"
@@ -74,7 +75,8 @@ class Flow {
     steps_.push_back({std::move(what), std::move(ready), std::move(act), limitMs});
   }
   void then(std::string what, std::function<void()> act) {
-    step(std::move(what), [] { return true; }, std::move(act));
+    step(
+        std::move(what), [] { return true; }, std::move(act));
   }
   void start() {
     timer_.setInterval(20);
@@ -131,27 +133,12 @@ class Flow {
   QWidget* modalAtAct_ = nullptr;  // the modal window when the running action began
 };
 
-void TypeInto(ui::WinControl* control, const std::string& text) {
-  control->setFocus();
-  QApplication::processEvents();
-  QWidget* target = QApplication::focusWidget();
-  if (target == nullptr) target = control->widget();
-  QTest::keyClicks(target, QString::fromStdString(text));
-}
-
-void ClickOn(ui::Control* control) {
-  QWidget* w = control->widget();
-  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
-}
+using windowtest::ClickOn;
+using windowtest::HasFocus;
+using windowtest::TypeInto;
 
 // Whether a window is on the screen.
 bool Shown(const ui::Form* form) { return form->widget()->isVisible(); }
-
-bool ActiveIs(ui::Form* form, ui::WinControl* control) {
-  for (ui::Control* c = form->activeControl(); c != nullptr; c = c->parent())
-    if (c == control) return true;
-  return false;
-}
 
 class TeacherFlow : public ::testing::Test {
  protected:
@@ -232,8 +219,8 @@ class TeacherFlow : public ::testing::Test {
     return !shown.empty() && shown.back().text == text && shown.back().caption == CaptionOf(kind);
   }
 
-  void typeLogin(const std::string& server, const std::string& port,
-                 const std::string& classroom, const std::string& password) {
+  void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
+                 const std::string& password) {
     TypeInto(login->bsSkinComboBox1, server);
     login->bsSkinEdit5->setEditText("");
     TypeInto(login->bsSkinEdit5, port);
@@ -242,7 +229,7 @@ class TeacherFlow : public ::testing::Test {
   }
 
   std::vector<testsupport::LoggedRequest> requestsWith(const ClassroomServerProcess& server,
-                                                      const std::string& part) const {
+                                                       const std::string& part) const {
     std::vector<testsupport::LoggedRequest> found;
     for (const auto& r : server.log())
       if (r.target.find(part) != std::string::npos) found.push_back(r);
@@ -275,31 +262,35 @@ TEST_F(TeacherFlow, FirstStartShowsDefaultsAndExitBeforeAnyLoginEndsWithZero) {
   EXPECT_EQ(program_->shared().state().ClassroomId, -1);
   EXPECT_TRUE(program_->shared().state().BaseUrl.empty());
   EXPECT_TRUE(program_->shared().skinData().Empty());
-  flow.step("login window shown", [this] { return Shown(login); }, [this] {
-    EXPECT_FALSE(Shown(console));
-    EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
-    EXPECT_FALSE(program_->shared().skinData().Empty());
-    EXPECT_EQ(login->bsSkinComboBox2->ItemIndex(), 0);
-    EXPECT_EQ(login->bsSkinComboBox3->ItemIndex(), 0);
-    EXPECT_EQ(login->bsSkinEdit5->Text(), "80");
-    EXPECT_EQ(login->bsSkinComboBox1->Text(), "");
-    EXPECT_EQ(login->bsSkinEdit1->Text(), "");
-    EXPECT_EQ(login->bsSkinPasswordEdit1->Text(), "");
-    EXPECT_FALSE(login->bsSkinEdit2->enabled());
-    EXPECT_EQ(login->caption(), "进入教室");
-  });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [this] {
+        EXPECT_FALSE(Shown(console));
+        EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
+        EXPECT_FALSE(program_->shared().skinData().Empty());
+        EXPECT_EQ(login->bsSkinComboBox2->ItemIndex(), 0);
+        EXPECT_EQ(login->bsSkinComboBox3->ItemIndex(), 0);
+        EXPECT_EQ(login->bsSkinEdit5->Text(), "80");
+        EXPECT_EQ(login->bsSkinComboBox1->Text(), "");
+        EXPECT_EQ(login->bsSkinEdit1->Text(), "");
+        EXPECT_EQ(login->bsSkinPasswordEdit1->Text(), "");
+        EXPECT_FALSE(login->bsSkinEdit2->enabled());
+        EXPECT_EQ(login->caption(), "进入教室");
+      });
   // Declining first: the login window stays, and now accepts a close.
   flow.then("press 退出系统 and decline", [this] {
     confirmExit = false;
     ClickOn(login->bsSkinButton2);
   });
-  flow.step("the question was asked and declined", [this] { return !shown.empty(); }, [this] {
-    EXPECT_EQ(shown.back().text, "确定退出吗？");
-    EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtConfirmation));
-    EXPECT_TRUE(Shown(login));
-    EXPECT_TRUE(login->MayClose);
-    EXPECT_FALSE(ended);
-  });
+  flow.step(
+      "the question was asked and declined", [this] { return !shown.empty(); },
+      [this] {
+        EXPECT_EQ(shown.back().text, "确定退出吗？");
+        EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtConfirmation));
+        EXPECT_TRUE(Shown(login));
+        EXPECT_TRUE(login->MayClose);
+        EXPECT_FALSE(ended);
+      });
   exitFromLogin();
   afterExit = [this] { EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(iniPath()))); };
   run();
@@ -317,7 +308,8 @@ TEST_F(TeacherFlow, EveryBoxCheckShowsItsWarningAndMovesTheFocus) {
     std::function<ui::WinControl*()> focus;
   };
   const std::vector<Row> rows = {
-      {"   ", "101", 0, "", "", app::texts::kEnterServer, [this] { return login->bsSkinComboBox1; }},
+      {"   ", "101", 0, "", "", app::texts::kEnterServer,
+       [this] { return login->bsSkinComboBox1; }},
       {"127.0.0.1", "  ", 0, "", "", app::texts::kEnterClassroom,
        [this] { return login->bsSkinEdit1; }},
       {"127.0.0.1", "101", 1, "", "", app::texts::kEnterProxyAddress,
@@ -327,7 +319,8 @@ TEST_F(TeacherFlow, EveryBoxCheckShowsItsWarningAndMovesTheFocus) {
       {"127.0.0.1", "101", 1, "proxy.local", "80x", app::texts::kProxyPortNotNumber,
        [this] { return login->bsSkinEdit3; }},
   };
-  flow.step("login window shown", [this] { return Shown(login); }, [] {});
+  flow.step(
+      "login window shown", [this] { return Shown(login); }, [] {});
   for (const Row& row : rows) {
     flow.then(std::string("fill in for ") + row.message, [this, row] {
       login->bsSkinComboBox1->setComboText(row.server);
@@ -339,15 +332,17 @@ TEST_F(TeacherFlow, EveryBoxCheckShowsItsWarningAndMovesTheFocus) {
       shown.clear();
       ClickOn(login->bsSkinButton1);
     });
-    flow.step(std::string("warning ") + row.message, [this] { return !shown.empty(); },
-              [this, row] {
-                EXPECT_TRUE(lastMessageIs(row.message, skin::TMsgDlgType::mtWarning))
-                    << row.message << " / " << shown.back().text;
-                EXPECT_EQ(shown.size(), 1u);
-                EXPECT_FALSE(login->MayClose);
-              });
-    flow.step(std::string("focus after ") + row.message,
-              [this, row] { return ActiveIs(login, row.focus()); }, [] {}, 3000);
+    flow.step(
+        std::string("warning ") + row.message, [this] { return !shown.empty(); },
+        [this, row] {
+          EXPECT_TRUE(lastMessageIs(row.message, skin::TMsgDlgType::mtWarning))
+              << row.message << " / " << shown.back().text;
+          EXPECT_EQ(shown.size(), 1u);
+          EXPECT_FALSE(login->MayClose);
+        });
+    flow.step(
+        std::string("focus after ") + row.message,
+        [this, row] { return HasFocus(*login, row.focus()); }, [] {}, 3000);
   }
   exitFromLogin();
   afterExit = [this] { EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(iniPath()))); };
@@ -368,21 +363,24 @@ class LoginFaults : public TeacherFlow {
     int port = 1;  // nothing listens there
     if (serverRuns) port = startServer(row.serverOptions).port();
     makeClient();
-    flow.step("login window shown", [this] { return Shown(login); }, [this, port] {
-      typeLogin("127.0.0.1", std::to_string(port), "101", "abc");
-      ClickOn(login->bsSkinButton1);
-    });
-    flow.step(std::string("message for ") + row.name, [this] { return !shown.empty(); },
-              [this, row, port] {
-                EXPECT_TRUE(lastMessageIs(row.message, row.kind))
-                    << row.name << ": " << shown.back().text << " / " << shown.back().caption;
-                EXPECT_FALSE(login->MayClose);
-                EXPECT_FALSE(Shown(course));
-                EXPECT_TRUE(Shown(login));
-                EXPECT_EQ(program_->shared().state().BaseUrl,
-                          "http://127.0.0.1:" + std::to_string(port) + "/")
-                    << row.name;
-              });
+    flow.step(
+        "login window shown", [this] { return Shown(login); },
+        [this, port] {
+          typeLogin("127.0.0.1", std::to_string(port), "101", "abc");
+          ClickOn(login->bsSkinButton1);
+        });
+    flow.step(
+        std::string("message for ") + row.name, [this] { return !shown.empty(); },
+        [this, row, port] {
+          EXPECT_TRUE(lastMessageIs(row.message, row.kind))
+              << row.name << ": " << shown.back().text << " / " << shown.back().caption;
+          EXPECT_FALSE(login->MayClose);
+          EXPECT_FALSE(Shown(course));
+          EXPECT_TRUE(Shown(login));
+          EXPECT_EQ(program_->shared().state().BaseUrl,
+                    "http://127.0.0.1:" + std::to_string(port) + "/")
+              << row.name;
+        });
     exitFromLogin();
     afterExit = [this] { EXPECT_EQ(iniText(), ""); };
     run();
@@ -406,12 +404,16 @@ TEST_F(LoginFaults, OversizedReply) {
            true);
 }
 TEST_F(LoginFaults, RefusedLoginShowsTheServersMessageAndWritesNothing) {
-  runFault({"message", {"--login-reply", "教室号码或口令不正确"}, "教室号码或口令不正确",
+  runFault({"message",
+            {"--login-reply", "教室号码或口令不正确"},
+            "教室号码或口令不正确",
             skin::TMsgDlgType::mtInformation},
            true);
 }
 TEST_F(LoginFaults, GbkMessageIsShownReadable) {
-  runFault({"gbk", {"--charset", "gbk", "--login-reply", "口令错误"}, "口令错误",
+  runFault({"gbk",
+            {"--charset", "gbk", "--login-reply", "口令错误"},
+            "口令错误",
             skin::TMsgDlgType::mtInformation},
            true);
 }
@@ -420,22 +422,25 @@ TEST_F(TeacherFlow, AStalledReplyKeepsTheWindowRepaintingAndTakingInput) {
   ClassroomServerProcess& server = startServer({"--fault", "stall", "--stall-seconds", "4"});
   makeClient();
   int ticks = 0;
-  flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
-    typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
-    // While the request waits, a timer of the window keeps running and a
-    // second press is ignored.
-    auto* probe = new QTimer(login->widget());
-    QObject::connect(probe, &QTimer::timeout, [&ticks] { ++ticks; });
-    probe->start(100);
-    QTimer::singleShot(1500, [this] { ClickOn(login->bsSkinButton1); });
-    ClickOn(login->bsSkinButton1);
-  });
-  flow.step("the stalled request ends in one message", [this] { return !shown.empty(); },
-            [&, this] {
-              EXPECT_GE(ticks, 10);
-              EXPECT_EQ(shown.size(), 1u);
-              EXPECT_EQ(requestsWith(server, "p0=1").size(), 1u);
-            });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [&, this] {
+        typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
+        // While the request waits, a timer of the window keeps running and a
+        // second press is ignored.
+        auto* probe = new QTimer(login->widget());
+        QObject::connect(probe, &QTimer::timeout, [&ticks] { ++ticks; });
+        probe->start(100);
+        QTimer::singleShot(1500, [this] { ClickOn(login->bsSkinButton1); });
+        ClickOn(login->bsSkinButton1);
+      });
+  flow.step(
+      "the stalled request ends in one message", [this] { return !shown.empty(); },
+      [&, this] {
+        EXPECT_GE(ticks, 10);
+        EXPECT_EQ(shown.size(), 1u);
+        EXPECT_EQ(requestsWith(server, "p0=1").size(), 1u);
+      });
   exitFromLogin();
   run();
 }
@@ -443,32 +448,40 @@ TEST_F(TeacherFlow, AStalledReplyKeepsTheWindowRepaintingAndTakingInput) {
 TEST_F(TeacherFlow, ConfigurationModeHidesTheClassEntryAndReturnsToTheLoginWindow) {
   ClassroomServerProcess& server = startServer({"--login-reply", "configds"});
   makeClient();
-  flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
-    typeLogin("127.0.0.1", std::to_string(server.port()), "900", "x");
-    ClickOn(login->bsSkinButton1);
-  });
-  flow.step("course window on the configuration page",
-            [this] { return Shown(course) && !course->WB().Busy() &&
-                            !course->WB().LocationURL().empty(); },
-            [&, this] {
-              EXPECT_FALSE(course->bsSkinButton1->visible());
-              EXPECT_TRUE(course->bsSkinButton2->visible());
-              EXPECT_FALSE(login->MayClose);
-              // Declining the exit from the course window keeps it open.
-              confirmExit = false;
-              ClickOn(course->bsSkinButton2);
-            });
-  flow.step("exit declined", [this] { return !shown.empty(); }, [this] {
-    EXPECT_EQ(shown.back().text, "确定退出吗？");
-    EXPECT_TRUE(Shown(course));
-    EXPECT_TRUE(course->MayClose);
-    course->close();  // it accepts a close now
-  });
-  flow.step("back at the login window", [this] { return !Shown(course); }, [this] {
-    EXPECT_TRUE(Shown(login));
-    EXPECT_FALSE(login->MayClose);
-    EXPECT_FALSE(Shown(console));
-  });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [&, this] {
+        typeLogin("127.0.0.1", std::to_string(server.port()), "900", "x");
+        ClickOn(login->bsSkinButton1);
+      });
+  flow.step(
+      "course window on the configuration page",
+      [this] {
+        return Shown(course) && !course->WB().Busy() && !course->WB().LocationURL().empty();
+      },
+      [&, this] {
+        EXPECT_FALSE(course->bsSkinButton1->visible());
+        EXPECT_TRUE(course->bsSkinButton2->visible());
+        EXPECT_FALSE(login->MayClose);
+        // Declining the exit from the course window keeps it open.
+        confirmExit = false;
+        ClickOn(course->bsSkinButton2);
+      });
+  flow.step(
+      "exit declined", [this] { return !shown.empty(); },
+      [this] {
+        EXPECT_EQ(shown.back().text, "确定退出吗？");
+        EXPECT_TRUE(Shown(course));
+        EXPECT_TRUE(course->MayClose);
+        course->close();  // it accepts a close now
+      });
+  flow.step(
+      "back at the login window", [this] { return !Shown(course); },
+      [this] {
+        EXPECT_TRUE(Shown(login));
+        EXPECT_FALSE(login->MayClose);
+        EXPECT_FALSE(Shown(console));
+      });
   exitFromLogin();
   afterExit = [this] { EXPECT_EQ(iniText(), ""); };
   run();
@@ -478,121 +491,133 @@ TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
   ClassroomServerProcess& server = startServer();
   makeClient();
   std::string chosenFolder;
-  flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
-    // Another skin, chosen in the selector, re-skins every window at once.
-    login->bsSkinComboBox2->setItemIndex(4);
-    login->bsSkinComboBox2Change();
-    EXPECT_EQ(program_->shared().storedSkinIndex(), 4);
-    typeLogin("127.0.0.1", std::to_string(server.port()), " 7 ", "pw");
-    ClickOn(login->bsSkinButton1);
-  });
-  flow.step("course list shown",
-            [this] { return Shown(course) && course->WB().LocationName() == "课程列表" &&
-                            !course->WB().Busy(); },
-            [&, this] {
-              const app::LoginState& s = program_->shared().state();
-              EXPECT_EQ(s.ClassroomId, 7);
-              EXPECT_EQ(s.ClassroomCode, "7");
-              EXPECT_EQ(s.ContextPath, "KVRCS");
-              EXPECT_TRUE(login->MayClose);
-              // The settings are saved at the accepted login, in their order.
-              const std::string ini = iniText();
-              EXPECT_NE(ini.find("[teacher]"), std::string::npos) << ini;
-              EXPECT_NE(ini.find("skin=4"), std::string::npos) << ini;
-              std::size_t at = 0;
-              for (const std::string& key :
-                   {std::string("skin=4"), std::string("server=127.0.0.1"), "port=" + std::to_string(server.port()),
-                    std::string("classroom="), std::string("proxymode=0"),
-                    std::string("proxyserver="), std::string("proxyport="),
-                    std::string("proxyuser="), std::string("proxypass=")}) {
-                const std::size_t found = ini.find(key, at);
-                EXPECT_NE(found, std::string::npos) << key << " in order in " << ini;
-                if (found != std::string::npos) at = found;
-              }
-              EXPECT_EQ(ini.find("pw"), std::string::npos) << "the password is never stored";
-              EXPECT_EQ(course->caption(), "课程列表");
-              EXPECT_TRUE(course->WB().evaluate("document.getElementById('c7').checked=true;1")
-                              .isValid());
-              ClickOn(course->bsSkinButton1);
-            });
-  flow.step("console shown with its three panes",
-            [this] { return Shown(console) && !Shown(login) && !Shown(course) &&
-                            !console->WB->LocationURL().empty() &&
-                            !console->WB1->LocationURL().empty() &&
-                            !console->WB2->LocationURL().empty() && !console->WB1->Busy() &&
-                            !console->WB->Busy() && !console->WB2->Busy(); },
-            [&, this] {
-              const app::LoginState& s = program_->shared().state();
-              EXPECT_EQ(s.CourseId, 7);
-              EXPECT_EQ(s.DatabaseName, "db2");
-              EXPECT_EQ(s.DocBase, "simA");
-              EXPECT_EQ(s.ContextPath, "simA");
-              // The skinned frame keeps the maximised state of the console.
-              EXPECT_EQ(console->bsFormFrame1->FrameState(), skin::FrameWindowState::Maximized);
-              for (platform::WebBrowser* b : {console->WB, console->WB1, console->WB2})
-                EXPECT_NE(b->LocationURL().find("/simA/teacher/"), std::string::npos)
-                    << b->LocationURL();
-              EXPECT_EQ(requestsWith(server, "p0=2").size(), 1u);
-              // Titles: the left pane's is the application title; it and the
-              // main pane's both set the caption, whichever came last; the
-              // bottom pane's is the panel's.
-              EXPECT_EQ(ui::Application::instance().title(), console->WB->LocationName());
-              EXPECT_TRUE(console->caption() == console->WB1->LocationName() ||
-                          console->caption() == console->WB->LocationName())
-                  << console->caption();
-              EXPECT_EQ(console->bsSkinExPanel1->caption(), console->WB2->LocationName());
-              // A function-list link other than left.jsp opens in the main pane.
-              console->WB->runScript(
-                  "for (const a of document.querySelectorAll('a'))"
-                  "  if (a.href.indexOf('left.jsp') < 0) { a.click(); break; }");
-            });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [&, this] {
+        // Another skin, chosen in the selector, re-skins every window at once.
+        login->bsSkinComboBox2->setItemIndex(4);
+        login->bsSkinComboBox2Change();
+        EXPECT_EQ(program_->shared().storedSkinIndex(), 4);
+        typeLogin("127.0.0.1", std::to_string(server.port()), " 7 ", "pw");
+        ClickOn(login->bsSkinButton1);
+      });
+  flow.step(
+      "course list shown",
+      [this] {
+        return Shown(course) && course->WB().LocationName() == "课程列表" && !course->WB().Busy();
+      },
+      [&, this] {
+        const app::LoginState& s = program_->shared().state();
+        EXPECT_EQ(s.ClassroomId, 7);
+        EXPECT_EQ(s.ClassroomCode, "7");
+        EXPECT_EQ(s.ContextPath, "KVRCS");
+        EXPECT_TRUE(login->MayClose);
+        // The settings are saved at the accepted login, in their order.
+        const std::string ini = iniText();
+        EXPECT_NE(ini.find("[teacher]"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("skin=4"), std::string::npos) << ini;
+        std::size_t at = 0;
+        for (const std::string& key :
+             {std::string("skin=4"), std::string("server=127.0.0.1"),
+              "port=" + std::to_string(server.port()), std::string("classroom="),
+              std::string("proxymode=0"), std::string("proxyserver="), std::string("proxyport="),
+              std::string("proxyuser="), std::string("proxypass=")}) {
+          const std::size_t found = ini.find(key, at);
+          EXPECT_NE(found, std::string::npos) << key << " in order in " << ini;
+          if (found != std::string::npos) at = found;
+        }
+        EXPECT_EQ(ini.find("pw"), std::string::npos) << "the password is never stored";
+        EXPECT_EQ(course->caption(), "课程列表");
+        EXPECT_TRUE(
+            course->WB().evaluate("document.getElementById('c7').checked=true;1").isValid());
+        ClickOn(course->bsSkinButton1);
+      });
+  flow.step(
+      "console shown with its three panes",
+      [this] {
+        return Shown(console) && !Shown(login) && !Shown(course) &&
+               !console->WB->LocationURL().empty() && !console->WB1->LocationURL().empty() &&
+               !console->WB2->LocationURL().empty() && !console->WB1->Busy() &&
+               !console->WB->Busy() && !console->WB2->Busy();
+      },
+      [&, this] {
+        const app::LoginState& s = program_->shared().state();
+        EXPECT_EQ(s.CourseId, 7);
+        EXPECT_EQ(s.DatabaseName, "db2");
+        EXPECT_EQ(s.DocBase, "simA");
+        EXPECT_EQ(s.ContextPath, "simA");
+        // The skinned frame keeps the maximised state of the console.
+        EXPECT_EQ(console->bsFormFrame1->FrameState(), skin::FrameWindowState::Maximized);
+        for (platform::WebBrowser* b : {console->WB, console->WB1, console->WB2})
+          EXPECT_NE(b->LocationURL().find("/simA/teacher/"), std::string::npos) << b->LocationURL();
+        EXPECT_EQ(requestsWith(server, "p0=2").size(), 1u);
+        // Titles: the left pane's is the application title; it and the
+        // main pane's both set the caption, whichever came last; the
+        // bottom pane's is the panel's.
+        EXPECT_EQ(ui::Application::instance().title(), console->WB->LocationName());
+        EXPECT_TRUE(console->caption() == console->WB1->LocationName() ||
+                    console->caption() == console->WB->LocationName())
+            << console->caption();
+        EXPECT_EQ(console->bsSkinExPanel1->caption(), console->WB2->LocationName());
+        // A function-list link other than left.jsp opens in the main pane.
+        console->WB->runScript(
+            "for (const a of document.querySelectorAll('a'))"
+            "  if (a.href.indexOf('left.jsp') < 0) { a.click(); break; }");
+      });
   std::string leftUrl;
-  flow.step("the link opened in the main pane",
-            [this] { return console->WB1->LocationURL().find("start") == std::string::npos &&
-                            !console->WB1->Busy(); },
-            [&, this] {
-              EXPECT_NE(console->WB->LocationURL().find("left.jsp"), std::string::npos);
-              leftUrl = console->WB->LocationURL();
-              console->WB->runScript(
-                  "for (const a of document.querySelectorAll('a'))"
-                  "  if (a.href.indexOf('menu=2') >= 0) { a.click(); break; }");
-            },
-            15000);
-  flow.step("a left.jsp link stays in the left pane",
-            [this] { return console->WB->LocationURL().find("menu=2") != std::string::npos &&
-                            !console->WB->Busy(); },
-            [&, this] {
-              // Back to the start page, whose button asks for a folder.
-              console->WB1->Navigate(app::TeacherStartUrl(program_->shared().state()));
-            });
-  flow.step("start page again",
-            [this] { return console->WB1->LocationName() == "教师首页" && !console->WB1->Busy(); },
-            [&, this] {
-              QDir().mkpath(QString::fromStdString(root_ + "/home/导出"));
-              chosenFolder = root_ + "/home/导出";
-              program_->shared().folderDialog().OnShown = [&](skin::TbsSelDirDlgForm& f) {
-                f.tree()->SelectPath(chosenFolder);
-                f.okButton()->click();
-              };
-              console->WB1->runScript("document.getElementById('browse').click()");
-            });
-  flow.step("the chosen folder is written into the page",
-            [this] {
-              const QVariant v =
-                  console->WB1->evaluate("document.getElementById('exportpath').value");
-              return v.isValid() && !v.toString().isEmpty();
-            },
-            [&, this] {
-              EXPECT_EQ(console->WB1->evaluate("document.getElementById('exportpath').value")
-                            .toString()
-                            .toStdString(),
-                        chosenFolder);
-              EXPECT_EQ(console->WB1->LocationName(), "教师首页") << "the page stays";
-              // Right clicks in the pages are swallowed; on the status bar they arrive.
-              console->WB1->runScript(
-                  "window.rightClicks=0;document.addEventListener('mousedown',"
-                  "function(e){if(e.button==2)window.rightClicks++;},true);");
-            });
+  flow.step(
+      "the link opened in the main pane",
+      [this] {
+        return console->WB1->LocationURL().find("start") == std::string::npos &&
+               !console->WB1->Busy();
+      },
+      [&, this] {
+        EXPECT_NE(console->WB->LocationURL().find("left.jsp"), std::string::npos);
+        leftUrl = console->WB->LocationURL();
+        console->WB->runScript(
+            "for (const a of document.querySelectorAll('a'))"
+            "  if (a.href.indexOf('menu=2') >= 0) { a.click(); break; }");
+      },
+      15000);
+  flow.step(
+      "a left.jsp link stays in the left pane",
+      [this] {
+        return console->WB->LocationURL().find("menu=2") != std::string::npos &&
+               !console->WB->Busy();
+      },
+      [&, this] {
+        // Back to the start page, whose button asks for a folder.
+        console->WB1->Navigate(app::TeacherStartUrl(program_->shared().state()));
+      });
+  flow.step(
+      "start page again",
+      [this] { return console->WB1->LocationName() == "教师首页" && !console->WB1->Busy(); },
+      [&, this] {
+        QDir().mkpath(QString::fromStdString(root_ + "/home/导出"));
+        chosenFolder = root_ + "/home/导出";
+        program_->shared().folderDialog().OnShown = [&](skin::TbsSelDirDlgForm& f) {
+          f.tree()->SelectPath(chosenFolder);
+          f.okButton()->click();
+        };
+        console->WB1->runScript("document.getElementById('browse').click()");
+      });
+  flow.step(
+      "the chosen folder is written into the page",
+      [this] {
+        const QVariant v = console->WB1->evaluate("document.getElementById('exportpath').value");
+        return v.isValid() && !v.toString().isEmpty();
+      },
+      [&, this] {
+        EXPECT_EQ(console->WB1->evaluate("document.getElementById('exportpath').value")
+                      .toString()
+                      .toStdString(),
+                  chosenFolder);
+        EXPECT_EQ(console->WB1->LocationName(), "教师首页") << "the page stays";
+        // Right clicks in the pages are swallowed; on the status bar they arrive.
+        console->WB1->runScript(
+            "window.rightClicks=0;document.addEventListener('mousedown',"
+            "function(e){if(e.button==2)window.rightClicks++;},true);");
+      });
   int statusRightClicks = 0;
   flow.then("right clicks", [&, this] {
     QWidget* page = console->WB1->view()->focusProxy();
@@ -606,14 +631,16 @@ TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
     QWidget* bar = console->bsSkinToolBar1->widget();
     QTest::mouseClick(bar, Qt::RightButton, Qt::NoModifier, QPoint(bar->width() - 5, 5));
   });
-  flow.step("right clicks counted", [] { return true; }, [&, this] {
-    QTest::qWait(300);
-    EXPECT_EQ(console->WB1->evaluate("window.rightClicks").toInt(), 0);
-    EXPECT_EQ(statusRightClicks, 1);
-    // The close step: confirmed, it logs out with the current ids.
-    confirmExit = true;
-    console->close();
-  });
+  flow.step(
+      "right clicks counted", [] { return true; },
+      [&, this] {
+        QTest::qWait(300);
+        EXPECT_EQ(console->WB1->evaluate("window.rightClicks").toInt(), 0);
+        EXPECT_EQ(statusRightClicks, 1);
+        // The close step: confirmed, it logs out with the current ids.
+        confirmExit = true;
+        console->close();
+      });
   afterExit = [&, this] {
     const auto logouts = requestsWith(server, "p0=3");
     ASSERT_EQ(logouts.size(), 1u);
@@ -626,35 +653,43 @@ TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
 TEST_F(TeacherFlow, ClassEntryMessagesKeepTheCourseWindowOpen) {
   ClassroomServerProcess& server = startServer();
   makeClient();
-  flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
-    typeLogin("127.0.0.1", std::to_string(server.port()), "7", "pw");
-    ClickOn(login->bsSkinButton1);
-  });
-  flow.step("course list shown",
-            [this] { return Shown(course) && course->WB().LocationName() == "课程列表" &&
-                            !course->WB().Busy(); },
-            [this] {
-              shown.clear();
-              ClickOn(course->bsSkinButton1);  // nothing chosen yet
-            });
-  flow.step("asked to choose", [this] { return !shown.empty(); }, [this] {
-    EXPECT_TRUE(lastMessageIs("请在列表中选择一个登录的班级!", skin::TMsgDlgType::mtInformation))
-        << shown.back().text;
-    EXPECT_EQ(program_->shared().state().CourseId, -9999);
-    EXPECT_TRUE(Shown(course));
-    EXPECT_FALSE(course->MayClose);
-    // A value that is no class number.
-    course->WB().evaluate(
-        "var e=document.getElementById('c7');e.value='abc';e.checked=true;1");
-    shown.clear();
-    ClickOn(course->bsSkinButton1);
-  });
-  flow.step("invalid number", [this] { return !shown.empty(); }, [this] {
-    EXPECT_EQ(shown.back().text, "所选班级的编号无效!");
-    EXPECT_TRUE(Shown(course));
-    confirmExit = true;
-    ClickOn(course->bsSkinButton2);
-  });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [&, this] {
+        typeLogin("127.0.0.1", std::to_string(server.port()), "7", "pw");
+        ClickOn(login->bsSkinButton1);
+      });
+  flow.step(
+      "course list shown",
+      [this] {
+        return Shown(course) && course->WB().LocationName() == "课程列表" && !course->WB().Busy();
+      },
+      [this] {
+        shown.clear();
+        ClickOn(course->bsSkinButton1);  // nothing chosen yet
+      });
+  flow.step(
+      "asked to choose", [this] { return !shown.empty(); },
+      [this] {
+        EXPECT_TRUE(
+            lastMessageIs("请在列表中选择一个登录的班级!", skin::TMsgDlgType::mtInformation))
+            << shown.back().text;
+        EXPECT_EQ(program_->shared().state().CourseId, -9999);
+        EXPECT_TRUE(Shown(course));
+        EXPECT_FALSE(course->MayClose);
+        // A value that is no class number.
+        course->WB().evaluate("var e=document.getElementById('c7');e.value='abc';e.checked=true;1");
+        shown.clear();
+        ClickOn(course->bsSkinButton1);
+      });
+  flow.step(
+      "invalid number", [this] { return !shown.empty(); },
+      [this] {
+        EXPECT_EQ(shown.back().text, "所选班级的编号无效!");
+        EXPECT_TRUE(Shown(course));
+        confirmExit = true;
+        ClickOn(course->bsSkinButton2);
+      });
   afterExit = [&, this] {
     const auto logouts = requestsWith(server, "p0=3");
     ASSERT_EQ(logouts.size(), 1u);
@@ -669,13 +704,15 @@ TEST_F(TeacherFlow, ClassEntryMessagesKeepTheCourseWindowOpen) {
 TEST_F(TeacherFlow, SkinOutOfRangeOrGarbageSettingsOpenOnTheFirstSkin) {
   writeIni("[teacher]\nskin=9\nserver=10.0.0.8\nport=8080\nclassroom=101\n");
   makeClient();
-  flow.step("login window shown", [this] { return Shown(login); }, [this] {
-    EXPECT_FALSE(program_->shared().skinData().Empty());
-    EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
-    EXPECT_EQ(login->bsSkinComboBox1->Text(), "10.0.0.8");
-    EXPECT_EQ(login->bsSkinEdit5->Text(), "8080");
-    EXPECT_EQ(login->bsSkinEdit1->Text(), "101");
-  });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [this] {
+        EXPECT_FALSE(program_->shared().skinData().Empty());
+        EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
+        EXPECT_EQ(login->bsSkinComboBox1->Text(), "10.0.0.8");
+        EXPECT_EQ(login->bsSkinEdit5->Text(), "8080");
+        EXPECT_EQ(login->bsSkinEdit1->Text(), "101");
+      });
   exitFromLogin();
   run();
 }
@@ -685,10 +722,12 @@ TEST_F(TeacherFlow, GarbageSettingsFileOpensOnDefaults) {
   garbage += std::string(5000, 'x');
   writeIni(garbage);
   makeClient();
-  flow.step("login window shown", [this] { return Shown(login); }, [this] {
-    EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
-    EXPECT_EQ(login->bsSkinEdit5->Text(), "80");
-  });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [this] {
+        EXPECT_EQ(program_->shared().storedSkinIndex(), 0);
+        EXPECT_EQ(login->bsSkinEdit5->Text(), "80");
+      });
   exitFromLogin();
   run();
 }
@@ -701,28 +740,31 @@ TEST_F(TeacherFlow, ASettingsFileThatCannotBeWrittenIsReportedAndTheLoginGoesOn)
                         QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   const bool writable = access(iniPath().c_str(), W_OK) == 0;  // root writes anyway
   makeClient();
-  flow.step("login window shown", [this] { return Shown(login); }, [&, this] {
-    EXPECT_EQ(program_->shared().storedSkinIndex(), 5);
-    typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
-    ClickOn(login->bsSkinButton1);
-  });
-  flow.step("the save failure is shown, or the course list opens",
-            [&, this] { return !shown.empty() || (writable && Shown(course)); },
-            [&, this] {
-              if (!writable) {
-                EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtInformation));
-                EXPECT_TRUE(login->MayClose);
-                EXPECT_EQ(program_->shared().state().ClassroomId, 1);
-              }
-              QFile::setPermissions(QString::fromStdString(root_ + "/work"),
-                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
-              confirmExit = true;
-              if (Shown(course))
-                ClickOn(course->bsSkinButton2);
-              else
-                ClickOn(login->bsSkinButton2);
-            });
+  flow.step(
+      "login window shown", [this] { return Shown(login); },
+      [&, this] {
+        EXPECT_EQ(program_->shared().storedSkinIndex(), 5);
+        typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
+        ClickOn(login->bsSkinButton1);
+      });
+  flow.step(
+      "the save failure is shown, or the course list opens",
+      [&, this] { return !shown.empty() || (writable && Shown(course)); },
+      [&, this] {
+        if (!writable) {
+          EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtInformation));
+          EXPECT_TRUE(login->MayClose);
+          EXPECT_EQ(program_->shared().state().ClassroomId, 1);
+        }
+        QFile::setPermissions(QString::fromStdString(root_ + "/work"), QFileDevice::ReadOwner |
+                                                                           QFileDevice::WriteOwner |
+                                                                           QFileDevice::ExeOwner);
+        confirmExit = true;
+        if (Shown(course))
+          ClickOn(course->bsSkinButton2);
+        else
+          ClickOn(login->bsSkinButton2);
+      });
   run();
 }
 
