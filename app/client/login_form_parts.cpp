@@ -3,6 +3,8 @@
 #include "app/client/login_form_parts.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <stdexcept>
 
@@ -118,7 +120,15 @@ WindowPicture::WindowPicture(ui::Component* owner, std::string_view pictureName)
     : ui::GraphicControl(owner) {
   setTransparent(true);
   const auto bytes = BuiltinPicture(pictureName);
-  picture_.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
+  QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                            static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer(&data);
+  // The pictures are PNG: told so, the reader uses Qt's own PNG decoder
+  // without first loading every image format plugin to ask it about the
+  // bytes (a cost at every start, since the login window shows one).
+  QImageReader reader(&buffer, "PNG");
+  reader.setAutoDetectImageFormat(false);
+  picture_ = reader.read();
 }
 
 void WindowPicture::paint(gfx::Canvas& canvas) {
