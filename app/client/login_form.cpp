@@ -180,6 +180,11 @@ TLoginForm::~TLoginForm() = default;
 void TLoginForm::FormShow() {
   MayClose = false;
   settings_.Load(*this);
+  // The window opens at the height the advanced-settings button gives it,
+  // whatever caption and borders the skin just chosen draws: the client area
+  // of creation would leave the buttons on the bottom border of a skin with
+  // a tall caption, and the window would grow when folded again.
+  applyFoldedHeight();
   // The teacher starts with the server box, first in the tab order, once
   // the window is on the screen.
   QTimer::singleShot(0, widget(), [this] {
@@ -238,13 +243,12 @@ void TLoginForm::bsSkinComboBox3Change() {
 }
 
 void TLoginForm::bsSkinMenuButton1Click() {
-  if (bsSkinMenuButton1->tag() == 0) {
-    setHeight(kExpandedHeight);
-    bsSkinMenuButton1->setTag(1);
-  } else {
-    setHeight(kCollapsedHeight);
-    bsSkinMenuButton1->setTag(0);
-  }
+  bsSkinMenuButton1->setTag(bsSkinMenuButton1->tag() == 0 ? 1 : 0);
+  applyFoldedHeight();
+}
+
+void TLoginForm::applyFoldedHeight() {
+  setHeight(bsSkinMenuButton1->tag() == 0 ? kCollapsedHeight : kExpandedHeight);
   // Centred with halves going to the even neighbour.
   const gfx::Size screen = ui::PrimaryScreenSize();
   setBounds(static_cast<int>(std::nearbyint((screen.width - width()) / 2.0)),

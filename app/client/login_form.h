@@ -93,6 +93,9 @@ class TLoginForm : public ui::Form, public SettingsLoadTarget {
   // went while it was open.
   bool openCourseWindow(const std::string& url, bool classList);
   void writeBrowserSettings();
+  // Sets the outer height for the advanced-settings button's Tag (folded or
+  // unfolded) and centres the window on the screen.
+  void applyFoldedHeight();
   // Selects an item of a selector without its change handler; the caller
   // runs the change step itself.
   void selectQuietly(skin::TbsSkinComboBox& combo, int index);

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -535,6 +536,26 @@ TEST_F(LoginFormTest, AClassroomWithoutADatabaseOpensTheConfigurationAndComesBac
                 [this] { EXPECT_TRUE(course_->bsSkinButton1->visible()); });
   ClickOn(login_->bsSkinButton1);
   EXPECT_TRUE(courseSeen_);
+}
+
+// Whatever caption and borders a skin draws, the window opens at the folded
+// height, centred, with the button row inside the client area.
+TEST_F(LoginFormTest, OpensAtTheFoldedHeightInEverySkin) {
+  for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
+    SCOPED_TRACE(skinIndex);
+    {
+      std::ofstream ini(iniPath());
+      ini << "[teacher]\nskin=" << skinIndex << "\n";
+    }
+    showLogin();
+    EXPECT_EQ(shared_->storedSkinIndex(), skinIndex);
+    EXPECT_EQ(login_->height(), 282);
+    const gfx::Size screen = ui::PrimaryScreenSize();
+    EXPECT_NEAR(login_->top(), (screen.height - 282) / 2, 1);
+    const ui::Control* exitButton = login_->bsSkinButton2;
+    EXPECT_LE(exitButton->top() + exitButton->height(), login_->clientHeight());
+    login_->hide();
+  }
 }
 
 TEST_F(LoginFormTest, AdvancedSettingsToggleTheHeightAndCentreWithHalvesToEven) {
