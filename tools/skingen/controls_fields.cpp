@@ -160,13 +160,21 @@ void PaintFields(Painter& P) {
         .rect("unenabledbuttonrect", b.disabled);
   }
 
-  // Gauges: a sunken track and a glossy bar in the accent colour.
+  // Gauges: a sunken track and a glossy bar in the accent colour. The
+  // gauge's text is the field text, light in a dark skin, so there the bar
+  // is a deep shade of the accent that the text stays readable on.
+  const Color barBase = P.s.dark ? Darker(c.accent, 0.45) : c.accent;
+  const double gloss = P.s.dark ? 0.5 : 1.0;
   auto gauge = [&](const char* name, int w, int h, bool vertical) {
     const gfx::Rect r = P.atlas.place(w, h);
     P.field(r, p.fieldBorder, c.field, 2);
-    const FaceLook bar{
-        Lighter(c.accent, 0.55), Lighter(c.accent, 0.25), c.accent, Lighter(c.accent, 0.2),
-        Darker(c.accent, 0.2),   Lighter(c.accent, 0.6),  {}};
+    const FaceLook bar{Lighter(barBase, 0.55 * gloss),
+                       Lighter(barBase, 0.25 * gloss),
+                       barBase,
+                       Lighter(barBase, 0.2 * gloss),
+                       Darker(barBase, 0.2),
+                       Lighter(barBase, 0.6 * gloss),
+                       {}};
     const gfx::Rect progress =
         vertical ? P.faceAcross(w - 4, 24, bar, 1) : P.face(24, h - 4, bar, 1, -1, -1, c.field);
     Section sec(P.b, name, "gauge");
