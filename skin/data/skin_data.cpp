@@ -1,6 +1,8 @@
 // Loading a skin package into the live skin and announcing the change.
 #include "skin/data/skin_data.h"
 
+#include <algorithm>
+
 #include "skin/data/kind_tables.h"
 #include "skin/data/package_stream.h"
 #include "skin/data/skin_values.h"
@@ -121,6 +123,11 @@ void TbsSkinData::ReadPackage(const TbsCompressedStoredSkin& skin) {
   ResetSkin();
 
   BoundedMemoryStream stream(maxPackageSize_);
+  // Room for the unpacked package at once, so that it is not copied from
+  // buffer to doubled buffer as it grows (skins' pictures compress about
+  // forty to one). Only the pages written are ever touched.
+  stream.reserve(static_cast<std::size_t>(std::min<std::int64_t>(
+      maxPackageSize_, static_cast<std::int64_t>(skin.compressedData().size()) * 64)));
   skin.Unpack(stream);
   PackageStreamReader in(stream.bytes());
   const std::int32_t version = in.readInt32("version");
