@@ -177,9 +177,16 @@ void PaintFields(Painter& P) {
                        {}};
     const gfx::Rect progress =
         vertical ? P.faceAcross(w - 4, 24, bar, 1) : P.face(24, h - 4, bar, 1, -1, -1, c.field);
+    // Composed along the bar only: a skinned gauge then keeps the picture's
+    // thickness, and its fill spans the whole track across the bar.
     Section sec(P.b, name, "gauge");
-    sec.both(r, 3, 3, 3, 3)
-        .rect("progressarea", {2, 2, w - 2, h - 2})
+    const gfx::Rect inside{3, 3, w - 3, h - 3};
+    if (vertical) {
+      sec.along(r, 3, 3, inside);
+    } else {
+      sec.across(r, 3, 3, inside);
+    }
+    sec.rect("progressarea", {2, 2, w - 2, h - 2})
         .rect("progressrect", progress)
         .integer("beginoffset", 2)
         .integer("endoffset", 2)
@@ -189,7 +196,9 @@ void PaintFields(Painter& P) {
         .color("progresstransparentcolor", Color::rgb(255, 0, 255));
   };
   gauge("gauge", 100, 18, false);
-  gauge("statusgauge", 100, 16, false);
+  // As tall as the please-wait bar, which wears it at the skin's size; the
+  // console's status bar stretches it to its own height.
+  gauge("statusgauge", 100, 24, false);
   P.atlas.newRow();
   gauge("vgauge", 18, 100, true);
 

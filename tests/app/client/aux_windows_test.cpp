@@ -32,6 +32,7 @@
 #include "skin/controls/skin_link_image.h"
 #include "skin/controls/skin_speed_button.h"
 #include "skin/controls/skin_tool_bar.h"
+#include "skin/data/control_data.h"
 #include "skin/frame/form_frame.h"
 #include "support/qt_wait.h"
 #include "ui/application.h"
@@ -251,6 +252,15 @@ TEST_F(AuxWindowsTest, PleaseWaitBarIsAllGauge) {
     EXPECT_EQ(g->boundsRect(), gfx::Rect(0, 0, 314, 24));
     EXPECT_EQ(group_->clientWidth(), 314);
     EXPECT_EQ(group_->clientHeight(), 24);
+    if (skin >= 0) {
+      // The fill spans the track across the whole bar, not a strip of it.
+      const auto* section = g->SectionAs<skin::TbsDataSkinGaugeControl>();
+      ASSERT_NE(section, nullptr);
+      EXPECT_EQ(g->PlacedProgressArea().top, section->progressArea.top);
+      EXPECT_EQ(g->PlacedProgressArea().bottom,
+                24 - (g->SkinRect().height() - section->progressArea.bottom));
+      EXPECT_GE(g->PlacedProgressArea().height(), 24 - 4);
+    }
   }
   EXPECT_EQ(g->SkinDataName(), "statusgauge");
   EXPECT_EQ(g->SkinData(), &shared_->skinData());
@@ -302,7 +312,7 @@ TEST_F(AuxWindowsTest, ViewerBarsFollowTheDocumentedArithmetic) {
       const gfx::Rect gauge = ScreenBounds(*f.gp);
       const int g = skin < 0 ? 18 : f.gp->SkinRect().height();
       if (skin >= 0) {
-        EXPECT_EQ(g, 16);  // the stored skins' status gauge picture
+        EXPECT_EQ(g, 24);  // the stored skins' status gauge picture
       }
       EXPECT_EQ(button.width(), 157);
       EXPECT_EQ(gauge.height(), g);
