@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "ui/form.h"
+#include "ui/graphics/font.h"
 #include "ui/graphics/qt_convert.h"
 #include "ui/message_translator.h"
 #include "ui/monitor.h"
@@ -32,7 +33,14 @@ Application& Application::instance() {
   return *app;
 }
 
-Application::Application() = default;
+Application::Application() {
+  // Qt's own text machinery starts from the application font: a line edit
+  // lays out its empty text in it while it is being made, before the control
+  // gives it its font. With the controls' default font there, that first
+  // layout uses a font the windows load anyway instead of loading one more
+  // that nothing shows.
+  QApplication::setFont(gfx::ToQFont(gfx::Font{}));
+}
 
 void Application::setTitle(const std::string& title) {
   title_ = title;

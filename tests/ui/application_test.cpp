@@ -3,14 +3,31 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
 #include "ui/application.h"
 #include "ui/form.h"
+#include "ui/graphics/font.h"
 #include "ui_test_support.h"
 
 namespace {
+
+// Qt's own widgets start from the application font: it is the controls'
+// default font, so a line edit laid out before its control gives it a font
+// already uses the one the windows show.
+TEST(Application, TheApplicationFontIsTheControlsDefaultFont) {
+  ui::Application::instance();
+  const QFont expected = gfx::ToQFont(gfx::Font{});
+  EXPECT_EQ(QApplication::font().family(), expected.family());
+  EXPECT_EQ(QApplication::font().pixelSize(), expected.pixelSize());
+  EXPECT_FALSE(QApplication::font().bold());
+  QLineEdit bare;
+  EXPECT_EQ(QFontInfo(bare.font()).family(), QFontInfo(expected).family());
+  EXPECT_EQ(bare.font().pixelSize(), 12);
+}
 
 TEST(Application, FormsInOrderClosingAndFreeing) {
   auto& app = ui::Application::instance();
