@@ -50,11 +50,15 @@ std::int64_t MemoryStream::read(void* buffer, std::int64_t count) {
 std::int64_t MemoryStream::write(const void* buffer, std::int64_t count) {
   if (count <= 0) return 0;
   const std::size_t n = static_cast<std::size_t>(count);
-  if (pos_ + n > bytes_.size()) {
-    if (pos_ + n > bytes_.capacity()) bytes_.reserve(std::max(pos_ + n, bytes_.capacity() * 2));
-    bytes_.resize(pos_ + n);
-  }
-  std::memcpy(bytes_.data() + pos_, buffer, n);
+  const auto* src = static_cast<const std::uint8_t*>(buffer);
+  if (pos_ + n > bytes_.capacity()) bytes_.reserve(std::max(pos_ + n, bytes_.capacity() * 2));
+  // A position past the end leaves a gap of zero bytes, as the size grows.
+  if (pos_ > bytes_.size()) bytes_.resize(pos_);
+  // Bytes over the existing ones are overwritten; the rest are appended
+  // straight from the buffer, never zero-filled first.
+  const std::size_t over = std::min(n, bytes_.size() - pos_);
+  if (over > 0) std::memcpy(bytes_.data() + pos_, src, over);
+  bytes_.insert(bytes_.end(), src + over, src + n);
   pos_ += n;
   return count;
 }

@@ -170,4 +170,42 @@ TEST(ZlibStreams, BytesBehindTheEndOfTheZlibStreamAreNotRead) {
   EXPECT_EQ(inflateAll(src), data);
 }
 
+// Writing into a memory stream: at the end it appends, inside it overwrites
+// and may run on past the end, and past the end it leaves a gap of zeros.
+TEST(MemoryStreamWrite, AppendsOverwritesAndFillsAGapWithZeros) {
+  struct Case {
+    const char* what;
+    Bytes start;
+    std::int64_t seekTo;
+    Bytes written;
+    Bytes expected;
+  };
+  const std::vector<Case> cases = {
+      {"append to empty", {}, 0, {1, 2, 3}, {1, 2, 3}},
+      {"append at the end", {1, 2}, 2, {3, 4}, {1, 2, 3, 4}},
+      {"overwrite inside", {1, 2, 3, 4}, 1, {9, 8}, {1, 9, 8, 4}},
+      {"overwrite running past the end", {1, 2, 3}, 2, {7, 6, 5}, {1, 2, 7, 6, 5}},
+      {"gap past the end", {1}, 3, {5}, {1, 0, 0, 5}},
+  };
+  for (const Case& c : cases) {
+    MemoryStream m(c.start);
+    m.seek(c.seekTo, SeekOrigin::Beginning);
+    EXPECT_EQ(m.write(c.written.data(), static_cast<std::int64_t>(c.written.size())),
+              static_cast<std::int64_t>(c.written.size()))
+        << c.what;
+    EXPECT_EQ(Bytes(m.bytes().begin(), m.bytes().end()), c.expected) << c.what;
+    EXPECT_EQ(m.seek(0, SeekOrigin::Current),
+              c.seekTo + static_cast<std::int64_t>(c.written.size()))
+        << c.what;
+  }
+  // Many small writes into a stream with room reserved keep every byte.
+  MemoryStream grown;
+  grown.reserve(64);
+  const Bytes data = noise(10000);
+  for (std::size_t i = 0; i < data.size(); i += 7)
+    grown.write(data.data() + i,
+                static_cast<std::int64_t>(std::min<std::size_t>(7, data.size() - i)));
+  EXPECT_EQ(Bytes(grown.bytes().begin(), grown.bytes().end()), data);
+}
+
 }  // namespace
