@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
+
+#include <QImage>
 
 namespace gfx {
 namespace {
@@ -46,6 +49,26 @@ int scaleChannel(std::uint32_t v, std::uint32_t mask) {
   const std::uint64_t max = mask >> shift;
   const std::uint64_t value = std::min<std::uint64_t>((v & mask) >> shift, max);
   return static_cast<int>((value * 255u + max / 2) / max);
+}
+
+// One row of 24-bit pixels (blue, green, red bytes) as opaque 32-bit
+// pixels. On a little-endian machine four pixels are twelve bytes, read as
+// three words and cut apart with shifts, instead of a pixel at a time.
+void widenBgrRow(const std::uint8_t* src, std::uint32_t* dst, std::int64_t width) {
+  std::int64_t x = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 4 <= width; x += 4, src += 12) {
+      std::uint32_t w0, w1, w2;
+      std::memcpy(&w0, src, 4);
+      std::memcpy(&w1, src + 4, 4);
+      std::memcpy(&w2, src + 8, 4);
+      dst[x] = 0xFF000000u | w0;
+      dst[x + 1] = 0xFF000000u | (w0 >> 24) | (w1 << 8);
+      dst[x + 2] = 0xFF000000u | (w1 >> 16) | (w2 << 16);
+      dst[x + 3] = 0xFF000000u | (w2 >> 8);
+    }
+  }
+  for (; x < width; ++x, src += 3) dst[x] = Color::rgb(src[2], src[1], src[0]).toPixel();
 }
 
 constexpr std::uint32_t kRle8 = 1;
@@ -229,8 +252,11 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
          " bytes needed at offset " + std::to_string(bitsOffset) + " of a " +
          std::to_string(fileSize) + "-byte image");
 
-  Bitmap bmp(static_cast<int>(width), static_cast<int>(height));
   const std::uint8_t* pixels = f + bitsOffset;
+  // Every pixel is written below: the picture needs no fill first.
+  Bitmap bmp(QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32));
+  if (bmp.empty())
+    fail("no memory for a picture of " + std::to_string(width) + "x" + std::to_string(height));
   // The colour of pixel x of a row, for every depth.
   auto colorAt = [&](const std::uint8_t* src, std::int64_t x) -> Color {
     switch (bits) {
@@ -248,8 +274,6 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
         const std::uint32_t v = u16(src + x * 2);
         return Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
       }
-      case 24:
-        return Color::rgb(src[x * 3 + 2], src[x * 3 + 1], src[x * 3]);
       default: {
         const std::uint32_t v = u32(src + x * 4);
         return Color::rgb(scaleChannel(v, rMask), scaleChannel(v, gMask), scaleChannel(v, bMask));
@@ -269,8 +293,7 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
         pixels + stride * static_cast<std::size_t>(topDown ? y : height - 1 - y);
     std::uint32_t* dst = bmp.row(static_cast<int>(y));
     if (bits == 24) {
-      for (std::int64_t x = 0; x < width; ++x, src += 3)
-        dst[x] = Color::rgb(src[2], src[1], src[0]).toPixel();
+      widenBgrRow(src, dst, width);
     } else if (bits == 8) {
       for (std::int64_t x = 0; x < width; ++x) dst[x] = table[src[x]];
     } else {

@@ -171,6 +171,42 @@ TEST(Bmp, HandMadeDepthsAndRowOrders) {
   EXPECT_EQ(b24.pixel(0, 1), Color::rgb(6, 5, 4));
 }
 
+// 24-bit rows of several widths (whole blocks of pixels and the rest, padded
+// rows with set padding bytes), in both row orders and odd and even row
+// counts: every pixel is its own blue, green, red bytes.
+TEST(Bmp, TwentyFourBitRowsEveryWidthAndOrder) {
+  auto expected = [](int x, int y) { return Color::rgb((x * 7) % 256, y * 40, 255 - x); };
+  for (const int w : {1, 2, 5, 16, 21, 37}) {
+    for (const int h : {1, 3, 4}) {
+      for (const bool topDown : {false, true}) {
+        const std::size_t stride = static_cast<std::size_t>(((w * 24 + 31) / 32) * 4);
+        std::vector<std::vector<std::uint8_t>> rows;
+        for (int y = 0; y < h; ++y) {
+          std::vector<std::uint8_t> row(stride, 0xAB);  // padding bytes set
+          for (int x = 0; x < w; ++x) {
+            const Color c = expected(x, y);
+            row[static_cast<std::size_t>(x) * 3] = static_cast<std::uint8_t>(c.blue());
+            row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<std::uint8_t>(c.green());
+            row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<std::uint8_t>(c.red());
+          }
+          rows.push_back(row);
+        }
+        const Bitmap b = ReadBmp(handMade(24, w, h, topDown, {}, rows));
+        ASSERT_EQ(b.width(), w);
+        ASSERT_EQ(b.height(), h);
+        EXPECT_EQ(b.storedBits(), 24);
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x)
+            ASSERT_EQ(b.pixel(x, y), expected(x, y))
+                << w << "x" << h << (topDown ? " top-down" : " bottom-up") << " at " << x << ","
+                << y;
+        // Opaque pixels, as every other depth reads.
+        EXPECT_EQ(b.row(0)[0] >> 24, 0xFFu);
+      }
+    }
+  }
+}
+
 // Run-length-encoded pictures as image editors write them, bottom row first.
 TEST(Bmp, RunLengthEncodedPicturesAreRead) {
   using Rows = std::vector<std::vector<Color>>;
