@@ -34,7 +34,10 @@ Form::Form(Component* owner)
   client_->setAttribute(Qt::WA_NoSystemBackground);
   client_->setMouseTracking(true);
   client_->setFocusPolicy(Qt::NoFocus);
-  widget()->setFocusPolicy(Qt::StrongFocus);
+  // The form takes the focus when it is given (no control can), never by a
+  // click: a click on the caption or on a windowless control leaves the
+  // focus in the control that has it.
+  widget()->setFocusPolicy(Qt::TabFocus);
   visible_ = false;
   widget()->hide();
   Application::instance().formCreated(this);

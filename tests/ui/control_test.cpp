@@ -459,3 +459,56 @@ TEST(MenuKey, AltAloneF10AndAltLetterAskTheFormForItsMenu) {
 }
 
 }  // namespace
+
+// Clicks that land on no windowed control (a windowless control, the form
+// itself) leave the focus where it is; Tab and Shift+Tab walk the windowed
+// tab stops in tab order, a container's controls right after it, wrapping
+// around.
+TEST(Focus, ClicksBesideWindowedControlsKeepItAndTabWalksTheOrder) {
+  ui::Form form;
+  form.setBorderStyle(ui::BorderStyle::bsNone);
+  form.setBounds(200, 200, 300, 150);
+  auto stop = [&form](ui::WinControl* parent, int x) {
+    auto* c = new ui::WinControl(&form);
+    c->setParent(parent);
+    c->setBounds(x, 10, 40, 40);
+    c->setTabStop(true);
+    return c;
+  };
+  ui::WinControl* first = stop(&form, 10);
+  auto* box = new ui::WinControl(&form);  // a container, no tab stop itself
+  box->setParent(&form);
+  box->setBounds(60, 0, 120, 60);
+  ui::WinControl* inner = stop(box, 10);
+  ui::WinControl* last = stop(&form, 200);
+  auto* label = new ui::GraphicControl(&form);
+  label->setParent(&form);
+  label->setBounds(10, 70, 60, 20);
+  ASSERT_TRUE(uitest::ShowAndWait(form));
+  form.widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+  QWindow* win = uitest::WindowOf(form);
+
+  inner->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), inner->widget());
+  QTest::mouseClick(win, Qt::LeftButton, {}, label->widget()->mapTo(form.widget(), QPoint(5, 5)));
+  EXPECT_EQ(QApplication::focusWidget(), inner->widget()) << "a click on a windowless control";
+  QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(250, 120));
+  EXPECT_EQ(QApplication::focusWidget(), inner->widget()) << "a click on the form itself";
+
+  const auto press = [](Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key,
+                    key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  };
+  const struct {
+    Qt::Key key;
+    ui::WinControl* then;
+  } steps[] = {{Qt::Key_Tab, last},      {Qt::Key_Tab, first},    {Qt::Key_Tab, inner},
+               {Qt::Key_Backtab, first}, {Qt::Key_Backtab, last}, {Qt::Key_Backtab, inner}};
+  int i = 0;
+  for (const auto& s : steps) {
+    press(s.key);
+    EXPECT_EQ(QApplication::focusWidget(), s.then->widget()) << "step " << i;
+    ++i;
+  }
+}
