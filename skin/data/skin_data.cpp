@@ -6,29 +6,9 @@
 #include "skin/data/kind_tables.h"
 #include "skin/data/package_stream.h"
 #include "skin/data/skin_values.h"
+#include "skin/data/zlib_streams.h"
 
 namespace skin {
-
-namespace {
-
-// The memory stream the package is unpacked into; refuses to grow past the
-// largest package accepted, so that a small file cannot inflate without end.
-class BoundedMemoryStream : public MemoryStream {
- public:
-  explicit BoundedMemoryStream(std::int64_t limit) : limit_(limit) {}
-  std::int64_t write(const void* buffer, std::int64_t count) override {
-    if (position() + count > limit_) {
-      throw ESkinPackageError("skin package: decompressed package larger than " +
-                              std::to_string(limit_) + " bytes");
-    }
-    return MemoryStream::write(buffer, count);
-  }
-
- private:
-  std::int64_t limit_;
-};
-
-}  // namespace
 
 TbsSkinData::TbsSkinData(SkinMessageListener* ownerWindow, const SkinWindowList* windows)
     : ownerWindow_(ownerWindow),
@@ -122,14 +102,19 @@ void TbsSkinData::ReadPackage(const TbsCompressedStoredSkin& skin) {
   BroadcastSkinMessage(SkinChanging);
   ResetSkin();
 
-  BoundedMemoryStream stream(maxPackageSize_);
-  // Room for the unpacked package at once, so that it is not copied from
-  // buffer to doubled buffer as it grows (skins' pictures compress about
-  // forty to one). Only the pages written are ever touched.
-  stream.reserve(static_cast<std::size_t>(std::min<std::int64_t>(
-      maxPackageSize_, static_cast<std::int64_t>(skin.compressedData().size()) * 64)));
-  skin.Unpack(stream);
-  PackageStreamReader in(stream.bytes());
+  // Inflated at once into room for the whole package (skins' pictures
+  // compress about forty to one; only the pages written are ever touched),
+  // never past the largest package accepted, so that a small file cannot
+  // inflate without end.
+  const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(maxPackageSize_, 0));
+  InflatedBytes unpacked;
+  try {
+    unpacked = ZlibInflate(skin.compressedData(), skin.compressedData().size() * 64, limit);
+  } catch (const EInflateLimitError&) {
+    throw ESkinPackageError("skin package: decompressed package larger than " +
+                            std::to_string(maxPackageSize_) + " bytes");
+  }
+  PackageStreamReader in(unpacked);
   const std::int32_t version = in.readInt32("version");
   if (version > 3) return;  // a newer package: the skin stays empty
   picture_ = in.readFlaggedImage("picture");
@@ -145,7 +130,7 @@ void TbsSkinData::ReadPackage(const TbsCompressedStoredSkin& skin) {
     activePictures_.push_back(in.readImage("active picture " + std::to_string(i)));
   }
   const SkinDefinition def = SkinDefinition::Parse(in.rest());
-  stream.clear();
+  unpacked = {};
   readDefinition(def);
   empty_ = false;
   BroadcastSkinMessage(SkinChanged);

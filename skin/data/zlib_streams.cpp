@@ -2,6 +2,11 @@
 #include "skin/data/zlib_streams.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace skin {
 
@@ -168,6 +173,116 @@ std::int64_t TDecompressionStream::seek(std::int64_t offset, SeekOrigin origin) 
     skip -= n;
   }
   return static_cast<std::int64_t>(zrec_.total_out);
+}
+
+// --- whole streams in memory ----------------------------------------------
+
+namespace {
+constexpr std::uint32_t kAdlerBase = 65521;
+// The most bytes whose sums cannot overflow 32 bits before the modulo.
+constexpr std::size_t kAdlerRun = 5552;
+
+#if defined(__SSE2__)
+std::uint32_t sumLanes(__m128i v) {
+  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+  v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(v));
+}
+#endif
+}  // namespace
+
+std::uint32_t Adler32(std::uint32_t adler, std::span<const std::uint8_t> bytes) {
+  std::uint32_t a = adler & 0xFFFFu;
+  std::uint32_t b = adler >> 16;
+  const std::uint8_t* p = bytes.data();
+  std::size_t n = bytes.size();
+#if defined(__SSE2__)
+  // Per block of sixteen bytes x0..x15 from (a, b): a grows by their sum and
+  // b by 16 a + 16 x0 + 15 x1 + ... + 1 x15. Over a run of blocks, the a
+  // each block starts from is the run's first a plus the sums of the blocks
+  // before it: those sums are gathered and multiplied by 16 at the end.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i firstWeights = _mm_setr_epi16(16, 15, 14, 13, 12, 11, 10, 9);
+  const __m128i lastWeights = _mm_setr_epi16(8, 7, 6, 5, 4, 3, 2, 1);
+  while (n >= 16) {
+    const std::size_t blocks = std::min(n, kAdlerRun) / 16;
+    n -= blocks * 16;
+    b += a * static_cast<std::uint32_t>(blocks * 16);
+    __m128i sums = zero;        // bytes of the blocks so far
+    __m128i sumsBefore = zero;  // per block, the bytes of the blocks before it
+    __m128i weighted = zero;    // per block, its bytes by their weights
+    for (std::size_t i = 0; i < blocks; ++i, p += 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      sumsBefore = _mm_add_epi32(sumsBefore, sums);
+      sums = _mm_add_epi32(sums, _mm_sad_epu8(v, zero));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+    }
+    a += sumLanes(sums);
+    b += sumLanes(weighted) + 16u * sumLanes(sumsBefore);
+    a %= kAdlerBase;
+    b %= kAdlerBase;
+  }
+#endif
+  while (n > 0) {
+    const std::size_t run = std::min(n, kAdlerRun);
+    for (std::size_t i = 0; i < run; ++i) {
+      a += p[i];
+      b += a;
+    }
+    p += run;
+    n -= run;
+    a %= kAdlerBase;
+    b %= kAdlerBase;
+  }
+  return (b << 16) | a;
+}
+
+InflatedBytes ZlibInflate(std::span<const std::uint8_t> zlibStream, std::size_t sizeHint,
+                          std::size_t limit) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) throw EDecompressionError("compression error");
+  struct End {
+    z_stream& z;
+    ~End() { inflateEnd(&z); }
+  } release{z};
+  // The checksum is computed below over the finished bytes, faster than
+  // zlib does it while it inflates.
+  if (inflateValidate(&z, 0) != Z_OK) throw EDecompressionError("compression error");
+  z.next_in = const_cast<Bytef*>(zlibStream.data());
+  z.avail_in = static_cast<uInt>(std::min<std::size_t>(zlibStream.size(), 0xFFFFFFFFu));
+
+  InflatedBytes out;
+  out.resize(std::max<std::size_t>(std::min(sizeHint, limit), 4096));
+  std::size_t done = 0;
+  for (;;) {
+    if (done == out.size()) {
+      if (done >= limit)
+        throw EInflateLimitError("more than " + std::to_string(limit) + " unpacked bytes");
+      out.resize(std::min(limit, std::max<std::size_t>(done * 2, 4096)));
+    }
+    const std::size_t room = std::min<std::size_t>(out.size() - done, 1u << 30);
+    z.next_out = out.data() + done;
+    z.avail_out = static_cast<uInt>(room);
+    const int code = inflate(&z, Z_NO_FLUSH);
+    done += room - z.avail_out;
+    if (code == Z_STREAM_END) break;
+    // Corrupt data, a preset dictionary, or input that ends before the
+    // stream does: all are a damaged stream.
+    if (code != Z_OK) throw EDecompressionError("compression error");
+    if (z.avail_out != 0 && z.avail_in == 0) throw EDecompressionError("compression error");
+  }
+  out.resize(done);
+  // The stream's last four bytes are the checksum of what it holds, most
+  // significant byte first.
+  const std::size_t end = static_cast<std::size_t>(z.total_in);
+  if (end < 6) throw EDecompressionError("compression error");
+  const std::uint8_t* t = zlibStream.data() + end - 4;
+  const std::uint32_t stored = (static_cast<std::uint32_t>(t[0]) << 24) |
+                               (static_cast<std::uint32_t>(t[1]) << 16) |
+                               (static_cast<std::uint32_t>(t[2]) << 8) | t[3];
+  if (Adler32(1, out) != stored) throw EDecompressionError("compression error");
+  return out;
 }
 
 std::vector<std::uint8_t> ZlibCompress(std::span<const std::uint8_t> bytes,

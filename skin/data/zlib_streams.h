@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <zlib.h>
 
@@ -99,6 +101,47 @@ class TDecompressionStream : public TCustomZlibStream {
  private:
   bool ended_ = false;  // the zlib stream end was reached
 };
+
+// More unpacked bytes than the caller allows (ZlibInflate's limit).
+class EInflateLimitError : public EDecompressionError {
+ public:
+  using EDecompressionError::EDecompressionError;
+};
+
+// Bytes whose elements are left uninitialised when the vector grows: for
+// buffers that are written whole right after they are sized.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <typename U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+using InflatedBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
+// The Adler-32 checksum of zlib streams, continued from `adler` (1 for a
+// fresh one), sixteen bytes at a step where the processor allows.
+std::uint32_t Adler32(std::uint32_t adler, std::span<const std::uint8_t> bytes);
+
+// Inflates a whole zlib stream held in memory straight into the returned
+// bytes, with no buffer in between; `sizeHint` is the room taken first
+// (untouched pages cost nothing). The stream's checksum is verified over the
+// result. Bytes after the end of the zlib stream are ignored. A damaged or
+// truncated stream throws EDecompressionError; more than `limit` unpacked
+// bytes throws EInflateLimitError.
+InflatedBytes ZlibInflate(std::span<const std::uint8_t> zlibStream, std::size_t sizeHint,
+                          std::size_t limit);
 
 // Convenience: the zlib stream of bytes at the given level, and its inverse.
 std::vector<std::uint8_t> ZlibCompress(std::span<const std::uint8_t> bytes,

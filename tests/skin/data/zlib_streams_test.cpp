@@ -208,4 +208,69 @@ TEST(MemoryStreamWrite, AppendsOverwritesAndFillsAGapWithZeros) {
   EXPECT_EQ(Bytes(grown.bytes().begin(), grown.bytes().end()), data);
 }
 
+// The checksum against zlib's own, across the lengths where runs of sixteen
+// bytes and the modulo steps begin and end, for bytes that give the largest
+// sums and from a checksum already near its modulus.
+TEST(Adler32, MatchesZlibAtEveryBoundary) {
+  const Bytes random = noise(20000);
+  const Bytes ones(20000, 0xFF);
+  for (const Bytes* data : {&random, &ones}) {
+    for (const std::size_t n : {0u, 1u, 15u, 16u, 17u, 31u, 32u, 33u, 5551u, 5552u, 5553u, 5568u,
+                                11104u, 11105u, 20000u}) {
+      for (const std::uint32_t start : {1u, 0xFFF0FFF0u}) {
+        const std::uint32_t expected =
+            static_cast<std::uint32_t>(::adler32(start, data->data(), static_cast<uInt>(n)));
+        EXPECT_EQ(skin::Adler32(start, std::span(data->data(), n)), expected)
+            << n << " bytes of " << (data == &ones ? "0xFF" : "noise") << " from " << start;
+      }
+    }
+  }
+}
+
+Bytes inflated(const Bytes& zlibStream, std::size_t hint, std::size_t limit) {
+  const skin::InflatedBytes out = skin::ZlibInflate(zlibStream, hint, limit);
+  return {out.begin(), out.end()};
+}
+
+TEST(ZlibInflate, WholeStreamsWithAnyRoomFirstTaken) {
+  const Bytes data = noise(100000);
+  const Bytes z = skin::ZlibCompress(data);
+  // Room for all, too little (it grows), none at all.
+  for (const std::size_t hint : {std::size_t{200000}, std::size_t{1000}, std::size_t{0}})
+    EXPECT_EQ(inflated(z, hint, 1 << 20), data) << hint;
+  // Exactly at the limit is accepted; a byte past it is refused.
+  EXPECT_EQ(inflated(z, 0, data.size()), data);
+  EXPECT_THROW(inflated(z, 0, data.size() - 1), skin::EInflateLimitError);
+  EXPECT_THROW(inflated(z, data.size(), data.size() - 1), skin::EInflateLimitError);
+  // Nothing packed is nothing unpacked; bytes behind the stream are ignored.
+  EXPECT_TRUE(inflated(skin::ZlibCompress({}), 64, 64).empty());
+  Bytes trailing = z;
+  testpkg::Append(trailing, Bytes(100, 0xEE));
+  EXPECT_EQ(inflated(trailing, 0, 1 << 20), data);
+}
+
+TEST(ZlibInflate, DamagedStreamsAreErrors) {
+  const Bytes data = noise(5000);
+  const Bytes z = skin::ZlibCompress(data);
+  Bytes badChecksum = z;
+  badChecksum.back() ^= 1;
+  Bytes badData = z;
+  badData[z.size() / 2] ^= 0x5A;
+  const Bytes truncated(z.begin(), z.end() - 3);
+  const Bytes cut(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(z.size() / 2));
+  const Bytes notZlib = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
+  const Bytes nothing;
+  for (const Bytes* bad :
+       std::vector<const Bytes*>{&badChecksum, &badData, &truncated, &cut, &notZlib, &nothing}) {
+    try {
+      inflated(*bad, 0, 1 << 20);
+      ADD_FAILURE() << "no error for damaged input of " << bad->size() << " bytes";
+    } catch (const skin::EInflateLimitError&) {
+      ADD_FAILURE() << "a damaged stream reported as too large";
+    } catch (const EDecompressionError& e) {
+      EXPECT_STREQ(e.what(), "compression error");
+    }
+  }
+}
+
 }  // namespace
