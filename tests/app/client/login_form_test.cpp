@@ -116,11 +116,7 @@ class LoginFormTest : public ::testing::Test {
   }
   void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
                  const std::string& password) {
-    TypeInto(login_->bsSkinComboBox1, server);
-    login_->bsSkinEdit5->setEditText("");
-    TypeInto(login_->bsSkinEdit5, port);
-    TypeInto(login_->bsSkinEdit1, classroom);
-    TypeInto(login_->bsSkinPasswordEdit1, password);
+    windowtest::TypeLogin(*login_, server, port, classroom, password);
   }
   std::string serverPort() const { return std::to_string(server_->port()); }
   bool lastMessageIs(const std::string& text, skin::TMsgDlgType kind) const {

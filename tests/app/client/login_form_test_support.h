@@ -12,10 +12,14 @@
 #include <vector>
 
 #include "app/client/client_shared.h"
+#include "app/client/login_form.h"
 #include "app/core/http_client.h"
 #include "classroom_server_process.h"
 #include "platform/browser/browser_profile.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_combo_box.h"
+#include "skin/controls/skin_edit.h"
+#include "skin/controls/skin_password_edit.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/dialogs/message_layout.h"
 #include "skin/dialogs/skin_message.h"
@@ -34,6 +38,17 @@ inline void TypeInto(ui::WinControl* control, const std::string& text) {
 inline void ClickOn(ui::Control* control) {
   QWidget* w = control->widget();
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(w->width() / 2, w->height() / 2));
+}
+
+// Types the four boxes of a login as the teacher does: server, port (its
+// "80" cleared first), classroom number and password.
+inline void TypeLogin(app::TLoginForm& login, const std::string& server, const std::string& port,
+                      const std::string& classroom, const std::string& password) {
+  TypeInto(login.bsSkinComboBox1, server);
+  login.bsSkinEdit5->setEditText("");
+  TypeInto(login.bsSkinEdit5, port);
+  TypeInto(login.bsSkinEdit1, classroom);
+  TypeInto(login.bsSkinPasswordEdit1, password);
 }
 
 // Whether the focus is on the control or inside it.

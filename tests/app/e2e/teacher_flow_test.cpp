@@ -135,7 +135,6 @@ class Flow {
 
 using windowtest::ClickOn;
 using windowtest::HasFocus;
-using windowtest::TypeInto;
 
 // Whether a window is on the screen.
 bool Shown(const ui::Form* form) { return form->widget()->isVisible(); }
@@ -221,11 +220,7 @@ class TeacherFlow : public ::testing::Test {
 
   void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
                  const std::string& password) {
-    TypeInto(login->bsSkinComboBox1, server);
-    login->bsSkinEdit5->setEditText("");
-    TypeInto(login->bsSkinEdit5, port);
-    TypeInto(login->bsSkinEdit1, classroom);
-    TypeInto(login->bsSkinPasswordEdit1, password);
+    windowtest::TypeLogin(*login, server, port, classroom, password);
   }
 
   std::vector<testsupport::LoggedRequest> requestsWith(const ClassroomServerProcess& server,
