@@ -2,8 +2,6 @@
 // showing, closing and the dialog keys.
 #include "ui/form.h"
 
-#include <QApplication>
-
 #include <algorithm>
 
 #include <QApplication>

@@ -1,9 +1,10 @@
 // The client's HTTP requests to the classroom server: GET over HTTP/1.1 on
-// libcurl (loaded at the first request), one object per client with its own proxy settings, cookie
-// store and connections. The request target goes out byte for byte as the address was built;
-// redirects are not followed; the caller's thread blocks but pending window events are dispatched
-// every 250 ms through an event pump the window framework installs; a handler may destroy the
-// client.
+// libcurl (loaded at the first request), one object per client with its own
+// proxy settings, cookie store and connections. The request target goes out
+// byte for byte as the address was built; redirects are not followed; the
+// caller's thread blocks but pending window events are dispatched every
+// 250 ms through an event pump the window framework installs; a handler may
+// destroy the client.
 #pragma once
 
 #include <chrono>

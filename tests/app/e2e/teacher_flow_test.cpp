@@ -218,9 +218,20 @@ class TeacherFlow : public ::testing::Test {
     return !shown.empty() && shown.back().text == text && shown.back().caption == CaptionOf(kind);
   }
 
-  void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
-                 const std::string& password) {
-    windowtest::TypeLogin(*login, server, port, classroom, password);
+  // The teacher types a login to the classroom server on `port` of this
+  // machine and presses "进入教室".
+  void enterClassroom(int port, const std::string& classroom, const std::string& password) {
+    windowtest::TypeLogin(*login, "127.0.0.1", std::to_string(port), classroom, password);
+    ClickOn(login->bsSkinButton1);
+  }
+  // A flow's first step: that login, as soon as the login window is up.
+  void enterClassroomAtStart(int port, const std::string& classroom, const std::string& password) {
+    flow.step(
+        "login window shown", [this] { return Shown(login); },
+        [this, port, classroom, password] { enterClassroom(port, classroom, password); });
+  }
+  bool courseListShown() const {
+    return Shown(course) && course->WB().LocationName() == "课程列表" && !course->WB().Busy();
   }
 
   std::vector<testsupport::LoggedRequest> requestsWith(const ClassroomServerProcess& server,
@@ -358,12 +369,7 @@ class LoginFaults : public TeacherFlow {
     int port = 1;  // nothing listens there
     if (serverRuns) port = startServer(row.serverOptions).port();
     makeClient();
-    flow.step(
-        "login window shown", [this] { return Shown(login); },
-        [this, port] {
-          typeLogin("127.0.0.1", std::to_string(port), "101", "abc");
-          ClickOn(login->bsSkinButton1);
-        });
+    enterClassroomAtStart(port, "101", "abc");
     flow.step(
         std::string("message for ") + row.name, [this] { return !shown.empty(); },
         [this, row, port] {
@@ -420,14 +426,13 @@ TEST_F(TeacherFlow, AStalledReplyKeepsTheWindowRepaintingAndTakingInput) {
   flow.step(
       "login window shown", [this] { return Shown(login); },
       [&, this] {
-        typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
         // While the request waits, a timer of the window keeps running and a
         // second press is ignored.
         auto* probe = new QTimer(login->widget());
         QObject::connect(probe, &QTimer::timeout, [&ticks] { ++ticks; });
         probe->start(100);
         QTimer::singleShot(1500, [this] { ClickOn(login->bsSkinButton1); });
-        ClickOn(login->bsSkinButton1);
+        enterClassroom(server.port(), "101", "abc");
       });
   flow.step(
       "the stalled request ends in one message", [this] { return !shown.empty(); },
@@ -443,12 +448,7 @@ TEST_F(TeacherFlow, AStalledReplyKeepsTheWindowRepaintingAndTakingInput) {
 TEST_F(TeacherFlow, ConfigurationModeHidesTheClassEntryAndReturnsToTheLoginWindow) {
   ClassroomServerProcess& server = startServer({"--login-reply", "configds"});
   makeClient();
-  flow.step(
-      "login window shown", [this] { return Shown(login); },
-      [&, this] {
-        typeLogin("127.0.0.1", std::to_string(server.port()), "900", "x");
-        ClickOn(login->bsSkinButton1);
-      });
+  enterClassroomAtStart(server.port(), "900", "x");
   flow.step(
       "course window on the configuration page",
       [this] {
@@ -493,14 +493,10 @@ TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
         login->bsSkinComboBox2->setItemIndex(4);
         login->bsSkinComboBox2Change();
         EXPECT_EQ(program_->shared().storedSkinIndex(), 4);
-        typeLogin("127.0.0.1", std::to_string(server.port()), " 7 ", "pw");
-        ClickOn(login->bsSkinButton1);
+        enterClassroom(server.port(), " 7 ", "pw");
       });
   flow.step(
-      "course list shown",
-      [this] {
-        return Shown(course) && course->WB().LocationName() == "课程列表" && !course->WB().Busy();
-      },
+      "course list shown", [this] { return courseListShown(); },
       [&, this] {
         const app::LoginState& s = program_->shared().state();
         EXPECT_EQ(s.ClassroomId, 7);
@@ -648,17 +644,9 @@ TEST_F(TeacherFlow, LoginClassEntryConsoleAndExit) {
 TEST_F(TeacherFlow, ClassEntryMessagesKeepTheCourseWindowOpen) {
   ClassroomServerProcess& server = startServer();
   makeClient();
+  enterClassroomAtStart(server.port(), "7", "pw");
   flow.step(
-      "login window shown", [this] { return Shown(login); },
-      [&, this] {
-        typeLogin("127.0.0.1", std::to_string(server.port()), "7", "pw");
-        ClickOn(login->bsSkinButton1);
-      });
-  flow.step(
-      "course list shown",
-      [this] {
-        return Shown(course) && course->WB().LocationName() == "课程列表" && !course->WB().Busy();
-      },
+      "course list shown", [this] { return courseListShown(); },
       [this] {
         shown.clear();
         ClickOn(course->bsSkinButton1);  // nothing chosen yet
@@ -739,8 +727,7 @@ TEST_F(TeacherFlow, ASettingsFileThatCannotBeWrittenIsReportedAndTheLoginGoesOn)
       "login window shown", [this] { return Shown(login); },
       [&, this] {
         EXPECT_EQ(program_->shared().storedSkinIndex(), 5);
-        typeLogin("127.0.0.1", std::to_string(server.port()), "101", "abc");
-        ClickOn(login->bsSkinButton1);
+        enterClassroom(server.port(), "101", "abc");
       });
   flow.step(
       "the save failure is shown, or the course list opens",
