@@ -5,7 +5,7 @@ a selector and pick an item, answer a question)."""
 
 import time
 
-from kavro_desktop import Window, wait_until
+from kavro_desktop import Failure, Window, find_line, wait_until
 
 # The demo classroom of the classroom server and its password.
 CLASSROOM, PASSWORD = "101", "abc"
@@ -133,3 +133,56 @@ def expect_question_seen(s, question, owner, before):
     changed = after.changed_fraction(before, part)
     s.expect(changed > 0.3, f"the question is not seen on the screen: only {changed:.0%} of "
                             f"its part over {owner!r} changed")
+
+
+# The console's two splitters are one pixel thick, drawn in the button face
+# colour whatever the skin.
+SPLITTER = (212, 208, 200)
+
+
+def console_splitters(shot, console):
+    """The screen x of the splitter right of the function area and the
+    screen y of the one above the bottom pane, from a screenshot (None for
+    one that is not there)."""
+    g = console.geometry()
+    v = find_line(shot, "x", g.y + g.h // 2, (g.x, g.x + g.w // 2), SPLITTER)
+    h = find_line(shot, "y", g.x + g.w * 3 // 4, (g.y + 60, g.y + g.h), SPLITTER)
+    return v, h
+
+
+def console_client_top(console):
+    g = console.geometry()
+    return g.y + console.client_origin()[1]
+
+
+def main_pane_origin(shot, console):
+    """The screen point of the main pane's top left corner: right of the
+    function area's splitter, at the client area's top."""
+    v, _ = console_splitters(shot, console)
+    if v is None:
+        raise Failure("the console shows no splitter right of the function area")
+    return v + 1, console_client_top(console)
+
+
+# Places on the demo start page, from the main pane's top left corner.
+START_PAGE = {"browse": (430, 263), "folder_box": (300, 263)}
+# Links of the function list, from the function area's top left corner.
+FUNCTION_LINKS = {"教师首页": (60, 78), "市场环境设置": (60, 115)}
+
+# The roll buttons of the console's two panes (skin 淡蓝): on the function
+# area's caption left of its splitter, or on the rolled strip; at the right
+# end of the bottom pane's caption bar.
+def function_area_roll_button(console, v_splitter, rolled):
+    top = console_client_top(console)
+    return (v_splitter - 11, top + 50) if rolled else (v_splitter - 52, top + 10)
+
+
+def bottom_pane_roll_button(console, h_splitter):
+    g = console.geometry()
+    return g.x + g.w - 60, h_splitter + 10
+
+
+def click_screen(s, x, y):
+    s.move_pointer(x, y)
+    time.sleep(0.15)
+    s.xdotool("click", "1")

@@ -281,8 +281,7 @@ class Session:
 
     def __enter__(self):
         try:
-            self._start_display()
-            self._start_wm()
+            self._start_desktop()
             self._start_server()
         except BaseException:
             self.close()
@@ -305,9 +304,25 @@ class Session:
         self.processes.append(p)
         return p
 
+    def _start_desktop(self, attempts=3):
+        """Xvfb on a free display and the window manager on it; a display
+        that the window manager cannot open (taken or dropped by another
+        program meanwhile) is given up for a fresh one."""
+        for attempt in range(attempts):
+            self._start_display()
+            try:
+                self._start_wm()
+                return
+            except Failure as e:
+                if attempt == attempts - 1:
+                    raise Failure(f"{e} on display {self.display}") from None
+                for p in (self.wm_process, self.xvfb):
+                    p.stop()
+                    self.processes.remove(p)
+
     def _start_display(self):
         read_fd, write_fd = os.pipe()
-        xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+        self.xvfb = xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
                                     f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
                            pass_fds=(write_fd,))
         os.close(write_fd)
@@ -439,11 +454,14 @@ class Session:
         return w
 
     def wait_big_window(self, min_width, timeout=30, skin=None):
-        """Waits for a visible window at least ``min_width`` wide."""
+        """Waits for a visible managed window at least ``min_width`` wide."""
         def look():
             if self.client is not None and not self.client.alive():
                 raise Failure("the client ended while waiting for a large window")
-            for wid in self.visible_windows():
+            shown = set(self.visible_windows())
+            for wid in self.stacking():
+                if wid not in shown:
+                    continue
                 w = Window(self, wid)
                 try:
                     if w.geometry().w >= min_width:
@@ -458,6 +476,12 @@ class Session:
     def root_windows_property(self, name):
         out = self.xprop("-root", name)
         return [int(h, 16) for h in re.findall(r"0x[0-9a-fA-F]+", out.split("#", 1)[-1])]
+
+    def work_area(self):
+        """_NET_WORKAREA of the first desktop: the screen less the panels."""
+        out = self.xprop("-root", "_NET_WORKAREA")
+        values = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[-1])][:4]
+        return Rect(*values) if len(values) == 4 else Rect(0, 0, SCREEN_W, SCREEN_H)
 
     def stacking(self):
         """_NET_CLIENT_LIST_STACKING: the managed windows, bottom first."""
@@ -556,8 +580,9 @@ class Session:
         return Shot(path, rgb, SCREEN_W, SCREEN_H)
 
     def settled_screenshot(self, name, timeout=10):
-        """A screenshot once the screen stopped changing."""
-        self.wait_settled(Rect(0, 0, SCREEN_W, SCREEN_H), timeout)
+        """A screenshot once the work area stopped changing (a panel's
+        clock may tick on)."""
+        self.wait_settled(self.work_area(), timeout)
         return self.screenshot(name)
 
     def region_digest(self, rect):
@@ -616,3 +641,16 @@ class Session:
     def expect(condition, message):
         if not condition:
             raise Failure(message)
+
+
+def find_line(shot, along, fixed, span, color):
+    """The first place along a row (``along`` "x": row y=fixed) or a column
+    (``along`` "y": column x=fixed), within ``span`` (start, end), of a line
+    one pixel thick drawn in ``color``, its neighbours in other colours;
+    None when there is none. Finds the client's splitters."""
+    start, end = span
+    for i in range(start + 1, end - 1):
+        at = (lambda k: shot.pixel(k, fixed)) if along == "x" else (lambda k: shot.pixel(fixed, k))
+        if at(i) == color and at(i - 1) != color and at(i + 1) != color:
+            return i
+    return None
