@@ -12,6 +12,7 @@ import argparse
 import importlib.util
 import os
 import shutil
+import signal
 import sys
 import traceback
 
@@ -31,6 +32,12 @@ def main():
     spec = importlib.util.spec_from_file_location("scenario", a.scenario)
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
+
+    # CTest ends a test that runs past its time with SIGTERM: stop what the
+    # session started on the way out.
+    def stopped(signum, _frame):
+        raise kavro_desktop.Failure(f"stopped by signal {signum}")
+    signal.signal(signal.SIGTERM, stopped)
 
     shutil.rmtree(a.artifacts, ignore_errors=True)
     try:

@@ -1,5 +1,6 @@
-"""退出系统 in the login window asks "确定退出吗？" where the teacher sees
-it: 否 by mouse keeps the program, N by keyboard too, Y ends it with 0."""
+"""The login window dragged by its caption; 退出系统 there asks
+"确定退出吗？" where the teacher sees it: 否 by mouse keeps the program, N
+by keyboard too, Y ends it with 0."""
 
 from client_windows import LOGIN, expect_question_seen, login_window, question_button
 
@@ -16,6 +17,10 @@ def ask(s, login, name):
 def run(s):
     s.start_client()
     login = login_window(s)
+    g = login.geometry()
+    s.drag(g.x + g.w // 2, g.y + 10, g.x + g.w // 2 - 300, g.y + 10 - 200)
+    login.wait_geometry(lambda m: (m.x, m.y) == (g.x - 300, g.y - 200), 5,
+                        f"the login window to follow its caption from {g.x},{g.y}")
     question = ask(s, login, "no-by-mouse")
     question.click(*question_button(question, 1))
     question.wait_gone(5)
