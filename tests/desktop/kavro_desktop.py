@@ -37,6 +37,8 @@ import configparser
 import json
 import os
 import re
+import select
+import shutil
 import signal
 import socket
 import subprocess
@@ -296,7 +298,7 @@ class Session:
         for p in reversed(self.processes):
             p.stop()
         self.processes.clear()
-        subprocess.run(["rm", "-rf", self.tmp])
+        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def _spawn(self, name, args, env=None, cwd=None, pass_fds=()):
         p = Process(name, args, os.path.join(self.artifacts, name + ".log"),
@@ -322,15 +324,18 @@ class Session:
 
     def _start_display(self):
         read_fd, write_fd = os.pipe()
-        self.xvfb = xvfb = self._spawn("xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                                    f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"],
-                           pass_fds=(write_fd,))
+        self.xvfb = xvfb = self._spawn(
+            "xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
+                     f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"], pass_fds=(write_fd,))
         os.close(write_fd)
         number = b""
         end = time.monotonic() + 20
         while not number.endswith(b"\n"):
             if time.monotonic() > end or not xvfb.alive():
+                os.close(read_fd)
                 raise Failure("Xvfb did not start")
+            if not select.select([read_fd], [], [], 0.2)[0]:
+                continue
             chunk = os.read(read_fd, 16)
             if not chunk:
                 break

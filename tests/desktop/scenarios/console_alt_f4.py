@@ -2,6 +2,7 @@
 with 0 and leaves no browser helper process behind."""
 
 from client_windows import enter_class, expect_question_seen, log_in, login_window
+from kavro_desktop import wait_until
 
 
 def run(s):
@@ -17,5 +18,6 @@ def run(s):
     s.key("y")
     code = s.wait_client_exit(30)
     s.expect(code == 0, f"the program ended with {code}")
-    left = s.client.group_members()
-    s.expect(not left, f"processes of the client left running: {left}")
+    # The browser's helper processes end with the program.
+    wait_until(lambda: not s.client.group_members(), 10,
+               "the client's browser helper processes to end")
