@@ -123,16 +123,21 @@ def question_button(question, which):
 
 def expect_question_seen(s, question, owner, before):
     """The question is the topmost and the active window, and it is on the
-    screen: most of its part over the owner changed from ``before``, the
-    screen before it opened."""
+    screen: most of its area changed from ``before`` (the screen before it
+    opened), and so did most of its part over the owner, where a question
+    opened below the owner would leave the owner's pixels."""
     s.assert_topmost(question)
     time.sleep(0.5)
     after = s.screenshot("question")
-    part = question.geometry().intersect(owner.geometry())
-    s.expect(part.w * part.h > 0, "the question does not lie over its window")
-    changed = after.changed_fraction(before, part)
-    s.expect(changed > 0.3, f"the question is not seen on the screen: only {changed:.0%} of "
-                            f"its part over {owner!r} changed")
+    area = question.geometry()
+    changed = after.changed_fraction(before, area)
+    s.expect(changed > 0.3, f"the question is not seen on the screen: only {changed:.0%} "
+                            "of its area changed")
+    part = area.intersect(owner.geometry())
+    if part.w * part.h > 0:
+        changed = after.changed_fraction(before, part)
+        s.expect(changed > 0.3, f"the question is hidden by {owner!r}: only {changed:.0%} "
+                                "of its part over that window changed")
 
 
 # The console's two splitters are one pixel thick, drawn in the button face

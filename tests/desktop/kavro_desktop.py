@@ -357,6 +357,18 @@ class Session:
         wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
                    20, f"{self.wm} to manage the screen")
 
+    def restart_wm(self):
+        """A new window manager replaces the running one (``--replace``),
+        as when a teacher's desktop restarts it."""
+        old_check = self.root_windows_property("_NET_SUPPORTING_WM_CHECK")
+        old = self.wm_process
+        args = ["openbox", "--sm-disable", "--replace"] if self.wm == "openbox" else \
+            ["icewm", "--replace"]
+        self.wm_process = self._spawn(f"{self.wm}-replacing", args)
+        wait_until(lambda: not old.alive(), 20, f"the first {self.wm} to give way")
+        wait_until(lambda: self.root_windows_property("_NET_SUPPORTING_WM_CHECK") not in
+                   ([], old_check), 20, f"the new {self.wm} to manage the screen")
+
     def _start_server(self):
         port_file = os.path.join(self.tmp, "server.port")
         self.server_log = os.path.join(self.artifacts, "server-requests.log")

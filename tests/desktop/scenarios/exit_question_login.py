@@ -18,8 +18,8 @@ def run(s):
     s.start_client()
     login = login_window(s)
     g = login.geometry()
-    s.drag(g.x + g.w // 2, g.y + 10, g.x + g.w // 2 - 300, g.y + 10 - 200)
-    login.wait_geometry(lambda m: (m.x, m.y) == (g.x - 300, g.y - 200), 5,
+    s.drag(g.x + g.w // 2, g.y + 10, g.x + g.w // 2 - 200, g.y + 10 - 120)
+    login.wait_geometry(lambda m: (m.x, m.y) == (g.x - 200, g.y - 120), 5,
                         f"the login window to follow its caption from {g.x},{g.y}")
     question = ask(s, login, "no-by-mouse")
     question.click(*question_button(question, 1))
