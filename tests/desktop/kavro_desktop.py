@@ -539,8 +539,10 @@ class Session:
         self.xdotool("mousemove", str(x), str(y))
 
     def park_pointer(self):
-        """The pointer to the screen's bottom left corner, off every window."""
-        self.move_pointer(2, SCREEN_H - 3)
+        """The pointer to the work area's bottom right corner, off the
+        dialogs and off a panel's buttons (whose hints would show)."""
+        area = self.work_area()
+        self.move_pointer(area.x + area.w - 2, area.y + area.h - 2)
 
     def drag(self, x0, y0, x1, y1, steps=8):
         """Presses the left button at x0,y0 of the screen, moves in steps to

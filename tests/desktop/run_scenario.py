@@ -3,7 +3,8 @@
     python3 run_scenario.py --wm openbox|icewm --bin BUILD/bin \
         --artifacts DIR scenarios/NAME.py
 
-Exit code 0 when it passed (its artifacts folder is then removed), 1 when it
+Exit code 0 when it passed (its artifacts folder is then removed, unless
+--keep is given), 1 when it
 failed (the folder keeps the screenshots and logs, and the screen at the
 failure as ZZ-failure.png).
 """
@@ -26,6 +27,8 @@ def main():
     parser.add_argument("--wm", required=True, choices=["openbox", "icewm"])
     parser.add_argument("--bin", required=True, help="folder of kavro-teacher and classroom-server")
     parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the screenshots and logs of a scenario that passed too")
     parser.add_argument("scenario")
     a = parser.parse_args()
 
@@ -65,7 +68,8 @@ def main():
                     print("\n".join(tail), file=sys.stderr)
         print(f"screenshots and logs kept in {a.artifacts}", file=sys.stderr)
         return 1
-    shutil.rmtree(a.artifacts, ignore_errors=True)
+    if not a.keep:
+        shutil.rmtree(a.artifacts, ignore_errors=True)
     print("passed")
     return 0
 
