@@ -140,6 +140,11 @@ def expect_question_seen(s, question, owner, before):
                                 "of its part over that window changed")
 
 
+# The console's caption buttons (skin 淡蓝), from the window's top right
+# corner.
+CONSOLE_CAPTION = {"close": (-18, 13), "minimize": (-61, 13)}
+
+
 # The console's two splitters are one pixel thick, drawn in the button face
 # colour whatever the skin.
 SPLITTER = (212, 208, 200)

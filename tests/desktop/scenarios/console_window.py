@@ -2,7 +2,7 @@
 window manager, minimized again; both panes rolled and unrolled; both
 splitters dragged."""
 
-from client_windows import bottom_pane_roll_button, click_screen, console_splitters, \
+from client_windows import CONSOLE_CAPTION, bottom_pane_roll_button, click_screen, console_splitters, \
     enter_class, function_area_roll_button, log_in, login_window
 from kavro_desktop import wait_until
 
@@ -19,7 +19,7 @@ def run(s):
     s.expect(v is not None and h is not None, f"the console's panes are not laid out: {v}, {h}")
 
     # Minimize, restore through the window manager, minimize again.
-    minimize = (console.geometry().w - 61, 13)  # the caption's minimize button (skin 淡蓝)
+    minimize = (console.geometry().w + CONSOLE_CAPTION["minimize"][0], CONSOLE_CAPTION["minimize"][1])
     for round_ in ("first", "second"):
         console.click(*minimize)
         wait_until(lambda: minimized(console), 5, f"the console to minimize ({round_} time)")
