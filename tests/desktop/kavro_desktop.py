@@ -13,22 +13,23 @@ whatever happens. Every wait polls with a limit; a wait that runs out raises
 (build/test-artifacts/desktop/<test>/) when it fails, with the logs of the
 server, the proxy, the window manager and the client.
 
-A new scenario, in short::
+A new scenario, in short (client_windows.py knows the client's windows)::
+
+    from client_windows import LOGIN, login_window, type_classroom
 
     def run(s):
         s.start_client()                              # kavro.ini: server, port
-        login = s.login_window()                      # waits for "进入教室"
-        login.click_client(200, 100)                  # a point of its client area
-        s.type_text("101")
-        s.key("Return")
+        login = login_window(s)                       # waits for "进入教室"
+        type_classroom(s, login)                      # clicks into boxes, types
+        login.click_client(*LOGIN["enter"])           # a point of the client area
         s.wait_request("LoginAction.do?p0=1")         # the server got it
         course = s.wait_window("^课程列表")
         s.assert_topmost(course)                      # stacking and focus
-        shot = s.screenshot("course")                 # pixels of the screen
-        s.expect(shot.changed_fraction(...) > 0.5, "...")
+        shot = s.settled_screenshot("course")         # pixels of the screen
+        s.expect(shot.mean_luminance(course.geometry()) > 100, "a dark course window")
 
 Run one by hand: python3 run_scenario.py --wm openbox --bin build/bin
---artifacts /tmp/x scenarios/first_start.py
+--artifacts /tmp/x [--keep] scenarios/first_start.py
 """
 
 from __future__ import annotations
