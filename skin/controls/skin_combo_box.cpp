@@ -84,7 +84,8 @@ long long SteadyMs() {
 }  // namespace
 
 // Closes the open list when the pointer is pressed on any other window or
-// control of the application, or the application loses the activation.
+// control of the application, the application loses the activation, or the
+// combo or its window is hidden (a list must not float without its combo).
 class ComboCancelFilter : public QObject {
  public:
   explicit ComboCancelFilter(TbsSkinCustomComboBox& combo) : combo_(combo) {}
@@ -92,6 +93,12 @@ class ComboCancelFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::ApplicationDeactivate) {
       combo_.CloseUp(false);
+    } else if (e->type() == QEvent::Hide) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      QWidget* comboWidget = combo_.widget();
+      if (w != nullptr && (w == comboWidget || w->isAncestorOf(comboWidget)) &&
+          combo_.droppedDown())
+        combo_.CloseUp(false);
     } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* w = qobject_cast<QWidget*>(watched);
       if (w != nullptr && (!owns(w) || inEdit(w)) && combo_.droppedDown()) combo_.CloseUp(false);

@@ -408,6 +408,30 @@ TEST_F(ComboOnForm, AChoiceWhoseChangeStepMovesTheFocusStandsAndAFocusMoveCancel
   EXPECT_EQ(clicks_, 2);
 }
 
+TEST_F(ComboOnForm, HidingTheComboOrItsWindowClosesTheListWithNothingChanged) {
+  items(6);
+  combo_->setItemIndex(2);
+  clicks_ = changes_ = 0;
+  for (const bool wholeWindow : {false, true}) {
+    SCOPED_TRACE(wholeWindow ? "window" : "combo");
+    combo_->DropDown();
+    key(ui::VK_DOWN);
+    ASSERT_TRUE(combo_->popupList().visible());
+    if (wholeWindow)
+      form_->hide();
+    else
+      combo_->hide();
+    EXPECT_FALSE(combo_->droppedDown());
+    EXPECT_FALSE(combo_->popupList().visible());
+    EXPECT_EQ(combo_->ItemIndex(), 2);
+    EXPECT_EQ(combo_->Text(), "item 2");
+    combo_->show();
+    form_->show();
+  }
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(changes_, 0);
+}
+
 TEST_F(ComboOnForm, TheListOpensBelowOrAboveNearTheBottomOfTheWorkArea) {
   items(20);
   combo_->DropDown();
