@@ -140,6 +140,35 @@ def expect_question_seen(s, question, owner, before):
                                 "of its part over that window changed")
 
 
+def answer_exit_question(s, window, exit_button):
+    """退出系统 at ``exit_button`` of the window, three times: the question
+    must be seen each time; 否 by mouse and N by keyboard keep the program,
+    Y ends it with 0."""
+    def ask(name):
+        s.park_pointer()
+        before = s.settled_screenshot(name + "-before")
+        window.click_client(*exit_button)
+        question = s.wait_window("^确认", 10)
+        expect_question_seen(s, question, window, before)
+        return question
+
+    question = ask("no-by-mouse")
+    question.click(*question_button(question, 1))
+    question.wait_gone(5)
+    s.expect(s.client.alive(), "否 ended the program")
+    s.assert_topmost(window)
+
+    question = ask("no-by-key")
+    s.key("n")
+    question.wait_gone(5)
+    s.expect(s.client.alive(), "N ended the program")
+
+    ask("yes-by-key")
+    s.key("y")
+    code = s.wait_client_exit(30)
+    s.expect(code == 0, f"the program ended with {code}")
+
+
 # The console's caption buttons (skin 淡蓝), from the window's top right
 # corner.
 CONSOLE_CAPTION = {"close": (-18, 13), "minimize": (-61, 13)}
