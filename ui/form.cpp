@@ -396,8 +396,9 @@ Control* FindDialogButton(const WinControl& parent, bool wantDefault) {
 }
 }  // namespace
 
-bool Form::dialogKey(int key) {
+bool Form::dialogKey(int key, unsigned shift) {
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (key == VK_ESCAPE && (shift & ssShift)) return false;
   Control* button = FindDialogButton(*this, key == VK_RETURN);
   if (!button) return false;
   button->click();
@@ -539,7 +540,7 @@ void Form::wndProc(Message& m) {
       }
       return;
     case CM_DIALOGKEY:
-      m.result = dialogKey(static_cast<int>(m.wparam)) ? 1 : 0;
+      m.result = dialogKey(static_cast<int>(m.wparam), static_cast<unsigned>(m.lparam)) ? 1 : 0;
       return;
     default:
       break;

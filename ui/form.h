@@ -117,8 +117,9 @@ class Form : public WinControl {
   void wndProc(Message& m) override;
   void setVisible(bool visible) override;
   void keyDown(int& key, unsigned shift) override;
-  // Enter and Escape for the default and cancel buttons; true when taken.
-  virtual bool dialogKey(int key);
+  // Enter and Escape for the default and cancel buttons (Escape only with
+  // no shift key held); true when taken.
+  virtual bool dialogKey(int key, unsigned shift);
 
   // The built-in frame, used when no hook answers the non-client queries:
   // a plain border and caption in system colours.
