@@ -591,11 +591,15 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
 
     case QEvent::WindowStateChange:
       if (role == ControlWidget::Role::Window) {
-        if (w.isMinimized() && form->windowState_ != WindowState::wsMinimized && !app.minimized()) {
+        if (w.isMinimized() && form->windowState_ != WindowState::wsMinimized &&
+            !app.minimizedWithApplication(form)) {
           form->windowState_ = WindowState::wsMinimized;
         } else if (!w.isMinimized() && form->windowState_ == WindowState::wsMinimized) {
           form->windowState_ = WindowState::wsNormal;
         }
+        // Restored from the task bar or by the window manager: the
+        // application follows (the main form brings back the others).
+        if (!w.isMinimized()) app.formRestoredBySystem(form);
       }
       return false;
 
