@@ -329,15 +329,20 @@ void TLoginForm::bsSkinButton1Click() {
     case LoginOutcome::Step::Stopped:
     case LoginOutcome::Step::Failed:
     case LoginOutcome::Step::Refused:
-    case LoginOutcome::Step::SaveFailed:
       showAndFocus(out.message);
       return;
     case LoginOutcome::Step::Configure:
       if (!openCourseWindow(out.pageUrl, false)) return;
       close();  // MayClose is clear: the teacher is back in this window
       return;
+    case LoginOutcome::Step::SaveFailed:
     case LoginOutcome::Step::Accepted:
       MayClose = true;
+      if (out.step == LoginOutcome::Step::SaveFailed) {
+        // The settings are lost, not the login: said, then the class list.
+        ShowUserMessage(shared_, out.message);
+        if (alive.expired()) return;
+      }
       if (!openCourseWindow(out.pageUrl, true)) return;
       close();
       writeBrowserSettings();
