@@ -17,6 +17,9 @@ import signal
 import sys
 import traceback
 
+# The scenarios and their helpers are run from the source tree: leave no
+# compiled files there.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import kavro_desktop  # noqa: E402
