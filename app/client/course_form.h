@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/form.h"
+#include "ui/message.h"
 
 namespace platform {
 class WebBrowser;
@@ -53,7 +54,12 @@ class TCourseForm : public ui::Form {
   skin::TbsFormFrame* frame_ = nullptr;
   ui::WidgetHost* host_ = nullptr;
   platform::WebBrowser* browser_ = nullptr;
+  // Enter pressed in the page: whether the page's focused element takes it.
+  bool pageTakesEnter();
+  void pageKeyFilter(ui::QueuedMessage& msg, bool& handled);
+
   bool entering_ = false;  // the class-entry request waits
+  int keyFilter_ = 0;
   std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 

@@ -320,6 +320,30 @@ TEST_F(CourseFormTest, EnterThatThePageLeavesAloneEntersTheChosenClass) {
   EXPECT_FALSE(course_->visible());
 }
 
+// Enter in a part of the page that acts on it stays the page's.
+TEST_F(CourseFormTest, EnterInATextBoxOfThePageStaysThePages) {
+  ASSERT_TRUE(loadTestPage(
+      "<input type='radio' name='id' id='r8' value='8' checked>"
+      "<input type='hidden' name='docbase8' value='simB'><textarea id='t'></textarea>"));
+  course_->activate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(course_->widget()));
+  const int before = logged("LoginAction.do?p0=2");
+  course_->WB().setFocus();
+  WAIT_TRUE(QApplication::focusWidget() != nullptr &&
+                course_->WBHost()->holds(QApplication::focusWidget()),
+            2000);
+  course_->WB().evaluate("document.getElementById('t').focus(); 1");
+  WAIT_TRUE(course_->WB().evaluate("document.activeElement.id").toString() == "t", 2000);
+  QTest::keyClick(course_->widget()->windowHandle(), Qt::Key_Return);
+  QTest::qWait(500);
+  EXPECT_EQ(logged("LoginAction.do?p0=2"), before);
+  EXPECT_TRUE(course_->visible());
+  // On the chosen radio button the same key enters the class.
+  course_->WB().evaluate("document.getElementById('r8').focus(); 1");
+  QTest::keyClick(course_->widget()->windowHandle(), Qt::Key_Return);
+  WAIT_EQ(logged("/simB/LoginAction.do?p0=2&p1=8&p2=3"), before + 1, kLoadMs);
+}
+
 TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
   ASSERT_TRUE(loadCourseList());
   course_->activate();
