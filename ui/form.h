@@ -79,6 +79,8 @@ class Form : public WinControl {
   // setModalResult, a button with a modal result or close) and returns it.
   // A form that is already shown modally returns mrNone at once.
   int showModal();
+  // A window is read as a frame, a modal one as a dialog, named by its caption.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
   bool modal() const { return modalLoop_ != nullptr; }
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);

@@ -2,6 +2,7 @@
 // rules, and the drawing of a state picture with its glyph and caption.
 #include "skin/controls/skin_button_layer.h"
 
+#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/skin_font.h"
@@ -66,6 +67,9 @@ void SkinButtonLayer<Base>::setDown(bool down) {
   if (down != down_) {
     down_ = down;
     if (down_ && groupIndex_ != 0 && !allowAllUp_) releaseGroup();
+    QAccessible::State changed;
+    changed.checked = changed.pressed = true;
+    ui::AnnounceStateChanged(*this, changed);
   }
   // A button set down shows the hot end of the fade at once; one set up
   // fades out from there when the pointer has gone.

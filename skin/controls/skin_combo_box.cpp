@@ -4,6 +4,7 @@
 // typed prefix search and the wheel.
 #include "skin/controls/skin_combo_box.h"
 
+#include "ui/accessibility.h"
 #include <QApplication>
 #include <QEvent>
 #include <QString>
@@ -200,6 +201,7 @@ void TbsSkinCustomComboBox::setItemIndex(int index) {
   if (count() > 0 && chosen >= 0) setText(list_->Items()[static_cast<std::size_t>(chosen)]);
   savedIndex_ = chosen;
   invalidate();
+  ui::AnnounceValueChanged(*this);
   if (OnClick) OnClick(*this);
 }
 

@@ -1,6 +1,7 @@
 // The skinned ex-panel: caption bar, caption buttons, rolling and closing.
 #include "skin/controls/skin_ex_panel.h"
 
+#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/skin_font.h"
@@ -59,6 +60,7 @@ void TbsSkinExPanel::setRollState(bool rolled) {
     unroll();
   }
   invalidate();
+  ui::AnnounceStateChanged(*this, ui::ExpansionChange());
   if (OnChangeRollState) OnChangeRollState(*this);
 }
 

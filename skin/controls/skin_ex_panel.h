@@ -19,6 +19,7 @@ enum class TbsExPanelRollKind { rkRollHorizontal, rkRollVertical };
 class TbsSkinExPanel : public TbsSkinCustomControl {
  public:
   explicit TbsSkinExPanel(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsExPanelRollKind RollKind() const { return rollKind_; }
   void setRollKind(TbsExPanelRollKind kind);

@@ -1,6 +1,7 @@
 // The gauge: value range, section reading, the fill and the text.
 #include "skin/controls/skin_gauge.h"
 
+#include "ui/accessibility.h"
 #include "skin/controls/label_layout.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
@@ -37,6 +38,7 @@ void TbsSkinGauge::setValue(int v) {
   if (v < minValue_) v = minValue_;
   if (v == value_) return;
   value_ = v;
+  ui::AnnounceValueChanged(*this);
   invalidate();
 }
 

@@ -3,6 +3,7 @@
 // the pop-up list.
 #include "skin/controls/skin_list_box.h"
 
+#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/list_box_layout.h"
@@ -180,6 +181,7 @@ void TbsSkinCustomListBox::setItemIndex(int index) {
   itemIndex_ = index;
   if (index >= 0) scrollIntoView(index);
   invalidate();
+  if (index >= 0) ui::AnnounceSelection(*this, index);
 }
 
 void TbsSkinCustomListBox::clampTop() {

@@ -2,6 +2,7 @@
 // dragging and drawing with and without a section.
 #include "skin/controls/skin_scroll_bar.h"
 
+#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/data/control_data.h"
@@ -69,6 +70,7 @@ void TbsSkinScrollBar::SetRange(int min, int max, int pageSize, int position) {
   const bool positionChanged = clamped != position_;
   position_ = clamped;
   if (rangeChanged || positionChanged) invalidate();
+  if (positionChanged) ui::AnnounceValueChanged(*this);
   if (positionChanged && OnChange) OnChange(*this);
 }
 

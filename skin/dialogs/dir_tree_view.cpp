@@ -3,6 +3,7 @@
 // pointer, wheel, label editing in place and the scroll positions.
 #include "skin/dialogs/dir_tree_view.h"
 
+#include "ui/accessibility.h"
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -228,6 +229,7 @@ void TbsSkinDirTreeView::Select(Node* node) {
   selected_ = node;
   if (node != nullptr) makeVisible(node);
   invalidate();
+  if (node != nullptr) ui::AnnounceSelection(*this, rowOf(node));
   if (OnChange) OnChange(*this);
 }
 
@@ -265,6 +267,11 @@ int TbsSkinDirTreeView::rowOf(const Node* node) const {
 int TbsSkinDirTreeView::RowHeight() const { return std::max(18, treeFont().height + 4); }
 int TbsSkinDirTreeView::VisibleRowCount() const { return std::max(0, height() / RowHeight()); }
 int TbsSkinDirTreeView::ItemCount() const { return static_cast<int>(rows().size()); }
+
+TbsSkinDirTreeView::Node* TbsSkinDirTreeView::NodeOfRow(int row) const {
+  const auto& r = rows();
+  return row >= 0 && row < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(row)] : nullptr;
+}
 
 void TbsSkinDirTreeView::makeVisible(const Node* node) {
   // Its ancestors are expanded so that it has a row.

@@ -40,6 +40,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   explicit TbsSkinDirTreeView(ui::Component* owner,
                               std::shared_ptr<const platform::FolderNamespace> ns = nullptr);
   ~TbsSkinDirTreeView() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   const platform::FolderNamespace& folders() const { return *ns_; }
   Node* TopNode() const { return root_.get(); }
@@ -81,6 +82,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   int RowHeight() const;
   int VisibleRowCount() const;                // whole rows that fit
   int ItemCount() const;                      // rows of the expanded tree
+  Node* NodeOfRow(int row) const;             // null outside 0..ItemCount()-1
   gfx::Rect RowRect(const Node* node) const;  // in client coordinates; empty when scrolled away
   Node* NodeAt(int x, int y) const;
 
