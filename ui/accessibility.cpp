@@ -6,12 +6,22 @@
 #include "ui/control.h"
 #include "ui/control_widget.h"
 #include "ui/form.h"
+#include "ui/widget_host.h"
 #include "ui/graphics/qt_convert.h"
 #include "ui/win_control.h"
 
 namespace ui {
 
 namespace {
+
+// A form's client area: the window around it carries the name.
+class AccessibleClientArea : public AccessibleControl {
+ public:
+  explicit AccessibleClientArea(QWidget* w) : AccessibleControl(w, QAccessible::Client) {}
+
+ protected:
+  std::string name() const override { return {}; }
+};
 
 // Qt asks the factory for every object it meets, by each class name of the
 // object from the most derived up: the framework answers for the widgets of
@@ -23,7 +33,7 @@ QAccessibleInterface* ControlFactory(const QString& /*className*/, QObject* obje
   Control* c = Control::fromWidget(w);
   if (!c) return nullptr;
   if (auto* cw = dynamic_cast<ControlWidget*>(w); cw && cw->role() == ControlWidget::Role::Client)
-    return new AccessibleControl(w, QAccessible::Client);  // a form's client area
+    return new AccessibleClientArea(w);
   return c->createAccessible(w);
 }
 
@@ -208,6 +218,16 @@ class AccessibleWindow : public AccessibleControl {
 QAccessibleInterface* Form::createAccessible(QWidget* w) {
   if (w != widget()) return nullptr;
   return new AccessibleWindow(w);
+}
+
+QAccessibleInterface* WidgetHost::createAccessible(QWidget* w) {
+  return w == widget() ? new AccessibleControl(w, QAccessible::Pane) : nullptr;
+}
+
+std::string WidgetHost::accessibleName() const {
+  std::string own = WinControl::accessibleName();
+  for (const Control* c = parent(); own.empty() && c != nullptr; c = c->parent()) own = c->accessibleName();
+  return own;
 }
 
 namespace {

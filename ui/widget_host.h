@@ -17,6 +17,13 @@ class WidgetHost : public WinControl {
   // Whether w is the hosted widget or inside it.
   bool holds(const QWidget* w) const;
 
+  // Assistive technology reads the host as a pane, named like the pane it
+  // fills (the nearest parent with a name: the ex-panel's caption, the
+  // window's caption) unless it has a name of its own; the hosted widget
+  // keeps Qt's own interface.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
+
  protected:
   void wndProc(Message& m) override;
 

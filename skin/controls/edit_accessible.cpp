@@ -53,10 +53,9 @@ class AccessiblePasswordEdit : public ui::AccessibleControl {
 }  // namespace
 
 QAccessibleInterface* TbsSkinEdit::createAccessible(QWidget* w) {
-  if (w == widget()) return new AccessibleEdit(w);
-  // The native editor: Qt's own line edit interface, named like the box.
-  if (w == lineEdit()) w->setAccessibleName(gfx::toQString(accessibleName()));
-  return nullptr;
+  // The native editor keeps Qt's own line edit interface, named like the
+  // box when the box is labelled.
+  return w == widget() ? new AccessibleEdit(w) : nullptr;
 }
 
 // The text of an edit box is its value: only a label names it, or the box
