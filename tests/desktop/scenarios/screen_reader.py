@@ -7,7 +7,8 @@ the whole login window's tree is read in under 200 ms."""
 import time
 
 from accessibility_bus import AccessibilityBus
-from client_windows import COURSE, PASSWORD, login_window, type_classroom
+from client_windows import PASSWORD, START_PAGE, click_screen, enter_class, login_window, \
+    main_pane_origin, type_classroom
 from kavro_desktop import wait_until
 
 # (role, name) of what a teacher uses in the folded login window.
@@ -52,7 +53,7 @@ def run(s):
 
     # Reading the whole tree (role, name, state of every node) is quick.
     best = None
-    for _ in range(3):
+    for _ in range(5):
         start = time.monotonic()
         nodes = [bus.describe(n) for n, _ in bus.walk(tree)]
         took = time.monotonic() - start
@@ -124,4 +125,38 @@ def run(s):
     course = bus.window(app, "课程列表", 30)
     expect_controls(s, bus, course, [("push button", "登录班级"), ("push button", "退出系统")],
                     "the course window")
-    _ = COURSE
+
+    # The console: its panes named, their pages readable.
+    course_window = s.wait_window("^课程列表", 10, skin=login.skin)
+    console_window = enter_class(s, course_window)
+    for page in ("left.jsp", "teacher_default.jsp", "teacher_config_companyonline.jsp"):
+        s.wait_request(page, timeout=30)
+    console = bus.wait_node(app, lambda n: n.getRoleName() == "frame" and n.childCount > 0 and
+                            bus.find(n, "panel", "功能区") is not None, 30, "the console on the bus")
+    # The function area's pane, the main pane named by the console's
+    # caption and the bottom pane by its own caption.
+    expect_controls(s, bus, console, [("panel", "功能区"), ("panel", console.name),
+                                      ("panel", "在线公司设置")], "the console")
+    # With a reader on the bus the pages are there too: the start page's
+    # text reaches it.
+    bus.wait_node(console, lambda n: n.getRoleName() in ("document web", "document frame"),
+                  30, "the pages' documents on the bus")
+
+    # The folder dialog, asked for by the start page's 浏览….
+    shot = s.settled_screenshot("console", 30)
+    px, py = main_pane_origin(shot, console_window)
+    click_screen(s, px + START_PAGE["browse"][0], py + START_PAGE["browse"][1])
+    s.wait_window("^Select folder", 10)
+    dialog = bus.wait_node(app, lambda n: n.getRoleName() in ("dialog", "frame") and
+                           n.name.startswith("Select folder"), 10, "the folder dialog on the bus")
+    tree_node = bus.wait_node(dialog, lambda n: n.getRoleName() == "tree", 10, "the folder tree")
+    items = [bus.describe(tree_node.getChildAtIndex(i)) for i in range(min(tree_node.childCount, 20))]
+    print(f"folder tree: {items}")
+    # Qt gives a tree's items the bus role of table cells.
+    s.expect(any(r in ("tree item", "table cell") and n for r, n, _ in items),
+             f"the folder tree has no items: {items}")
+    s.expect(any("selected" in st for _, _, st in items), f"no folder is selected: {items}")
+    buttons = {n.name for n, _ in bus.walk(dialog) if n.getRoleName() == "push button"}
+    s.expect({"确定", "取消"} <= buttons, f"the folder dialog's buttons read as {sorted(buttons)}")
+    bus.press(bus.find(dialog, "push button", "取消"))
+    wait_until(lambda: bus.gone(dialog), 10, "the folder dialog to close")
