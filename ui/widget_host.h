@@ -16,6 +16,8 @@ class WidgetHost : public WinControl {
   QWidget* hostedWidget() const { return hosted_; }
   // Whether w is the hosted widget or inside it.
   bool holds(const QWidget* w) const;
+  // The hosted widget takes whatever it wants of the typing.
+  bool takesCharacters() const override { return true; }
 
   // Assistive technology reads the host as a pane, named like the pane it
   // fills (the nearest parent with a name: the ex-panel's caption, the

@@ -35,6 +35,8 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
   QAccessibleInterface* createAccessible(QWidget* w) override;
   void setLabelledBy(ui::Control* label) override;
   std::string accessibleName() const override;
+  // Typing searches the list (fixed style) or edits the text.
+  bool takesCharacters() const override { return true; }
 
   TbsSkinCustomComboBoxStyle Style() const { return style_; }
   // Edit style holds an inner edit with the current Text (TabStop off);

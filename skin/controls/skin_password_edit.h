@@ -29,6 +29,7 @@ class TbsSkinPasswordEdit : public TbsSkinCustomControl {
   // Assistive technology reads password text named by its label alone.
   QAccessibleInterface* createAccessible(QWidget* w) override;
   std::string accessibleName() const override;
+  bool takesCharacters() const override { return true; }
 
   // The secret as UTF-8. Setting it stores the value (case-converted per
   // CharCase), repaints and, when it differs, fires OnChange.
