@@ -2,12 +2,12 @@
 // rules, and the drawing of a state picture with its glyph and caption.
 #include "skin/controls/skin_button_layer.h"
 
-#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/skin_font.h"
 #include "skin/draw/effect_bmp.h"
 #include "skin/draw/glyphs.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 
 namespace skin {

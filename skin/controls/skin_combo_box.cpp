@@ -4,7 +4,6 @@
 // typed prefix search and the wheel.
 #include "skin/controls/skin_combo_box.h"
 
-#include "ui/accessibility.h"
 #include <QApplication>
 #include <QEvent>
 #include <QString>
@@ -16,6 +15,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"

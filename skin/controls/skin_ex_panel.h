@@ -75,6 +75,8 @@ class TbsSkinExPanel : public TbsSkinCustomControl {
   void mouseMove(unsigned shift, int x, int y) override;
   void mouseEnter() override;
   void mouseLeave() override;
+  void wndProc(ui::Message& m) override;
+  void keyDown(int& key, unsigned shift) override;
 
  private:
   bool strip() const { return rollState_ && rollKind_ == TbsExPanelRollKind::rkRollHorizontal; }

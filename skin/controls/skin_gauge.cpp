@@ -1,10 +1,10 @@
 // The gauge: value range, section reading, the fill and the text.
 #include "skin/controls/skin_gauge.h"
 
-#include "ui/accessibility.h"
 #include "skin/controls/label_layout.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 

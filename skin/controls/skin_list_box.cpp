@@ -3,7 +3,6 @@
 // the pop-up list.
 #include "skin/controls/skin_list_box.h"
 
-#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/list_box_layout.h"
@@ -11,6 +10,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"

@@ -1,12 +1,12 @@
 // The skinned panel and group box.
 #include "skin/controls/skin_panel.h"
 
-#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/controls/skin_font.h"
 #include "skin/draw/glyphs.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/color.h"
 
 namespace skin {

@@ -2,12 +2,12 @@
 // dragging and drawing with and without a section.
 #include "skin/controls/skin_scroll_bar.h"
 
-#include "ui/accessibility.h"
 #include <algorithm>
 
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 

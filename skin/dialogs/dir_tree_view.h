@@ -105,6 +105,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   void mouseDown(ui::MouseButton button, unsigned shift, int x, int y) override;
   void mouseUp(ui::MouseButton button, unsigned shift, int x, int y) override;
   void keyDown(int& key, unsigned shift) override;
+  void keyPress(char32_t& ch) override;
   void resized() override;
 
  private:
@@ -127,6 +128,8 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   std::shared_ptr<const platform::FolderNamespace> ns_;
   std::unique_ptr<Node> root_;
   Node* selected_ = nullptr;
+  std::string prefix_;  // what was typed to find a folder
+  long long lastKeyMs_ = -1000000;
   int topRow_ = 0;
   int scrollX_ = 0;
   mutable std::vector<Node*> rows_;
