@@ -69,28 +69,26 @@ def run(s):
     expect_controls(s, bus, tree, ADVANCED_CONTROLS, "the advanced settings")
     bus.press(bus.find(tree, "push button", "高级设置"))
 
-    # From the control before the server box, Tab: a reader hears each box by its
-    # label, then the button that logs in (once that button takes the
-    # focus by Tab: a speed button that does not is left out).
+    # From the control before the server box, Tab: a reader hears each box
+    # by its label and then the button that logs in, in that order (the
+    # button row's other buttons may come between, in their row's order).
     bus.listen_focus()
     login.click_client(200, 45)  # the server box
     s.key("shift+Tab")  # off it, to come back by Tab
     bus.pump(0.5)
     bus.events.clear()
-    for _ in range(4):
+    expected = ["服务器", "教室号码", "进入口令", "进入教室"]
+    tabs = 0
+    while tabs < 8 and not (bus.events and bus.events[-1][1] == expected[-1]):
         s.key("Tab")
+        tabs += 1
         bus.pump(0.4)
-    names = [name for _, name in bus.events]
     print(f"focus heard on Tab: {bus.events}")
-    order = [n for i, n in enumerate(names) if i == 0 or names[i - 1] != n]
-    expected = ["服务器", "教室号码", "进入口令"]
-    enter = bus.find(tree, "push button", "进入教室")
-    if "focusable" in bus.describe(enter)[2]:
-        expected.append("进入教室")
-    else:
-        print("进入教室 does not take the focus by Tab yet: the walk ends at 进入口令")
-    s.expect(order[:len(expected)] == expected, f"Tab from 服务器 was heard as {order}, not {expected}")
-    for _ in range(3):  # four Tabs from before the server box: three past it
+    names = [name for _, name in bus.events]
+    heard = [n for n in names if n in expected]
+    heard = [n for i, n in enumerate(heard) if i == 0 or heard[i - 1] != n]
+    s.expect(heard == expected, f"Tab from 服务器 was heard as {names}, not {expected} in order")
+    for _ in range(tabs - 1):
         s.key("shift+Tab")
     bus.pump(0.4)
     s.expect(bus.events and bus.events[-1][1] == "服务器",
