@@ -84,6 +84,9 @@ class Form : public WinControl {
   // Modal showing: runs a nested loop until the modal result is set (by
   // setModalResult, a button with a modal result or close) and returns it.
   // A form that is already shown modally returns mrNone at once.
+  // The form is shown as a transient of its owner (the active form, else
+  // the innermost modal form, else the visible main form): above it, on top
+  // of other windows when the owner stays on top, visible and active.
   int showModal();
   // A window is read as a frame, a modal one as a dialog, named by its caption.
   QAccessibleInterface* createAccessible(QWidget* w) override;
@@ -91,6 +94,8 @@ class Form : public WinControl {
   // How many modal loops of any form have ended so far: a handler that ran
   // one (a question asked from a press) finds its pointer state stale.
   static unsigned modalLoopsEnded();
+  // The form a modal showing belongs to (null when shown without one).
+  Form* modalOwner() const;
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);
 
@@ -149,6 +154,8 @@ class Form : public WinControl {
   gfx::Bitmap& frameBuffer(int width, int height);
   void placeClientWidget();
   void applyWindowFlags();
+  void applyTransientParent();
+  Form* findModalOwner() const;
   void applyPosition();
   void setActiveFlag(bool active);
   void fillMinMaxInfo(MinMaxInfo& info) const;
@@ -171,6 +178,8 @@ class Form : public WinControl {
   bool closing_ = false;
   int formModalResult_ = 0;
   QEventLoop* modalLoop_ = nullptr;
+  QPointer<QWidget> modalOwner_;  // the owner's window while shown modally
+  bool ownerOnTop_ = false;       // that owner stays on top of other windows
   bool* destroyedFlag_ = nullptr;  // set while shown modally
 };
 
