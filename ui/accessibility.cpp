@@ -191,6 +191,22 @@ int AccessibleItems::rowOf(const QAccessibleInterface* iface) const {
   return -1;
 }
 
+int AccessibleRowsControl::childCount() const { return rowCount() + AccessibleControl::childCount(); }
+
+QAccessibleInterface* AccessibleRowsControl::child(int index) const {
+  if (index < 0) return nullptr;
+  const int rows = rowCount();
+  if (index < rows) return items_.item(index, [&] { return makeRow(index); });
+  return AccessibleControl::child(index - rows);
+}
+
+int AccessibleRowsControl::indexOfChild(const QAccessibleInterface* child) const {
+  const int rows = rowCount();
+  if (const int row = items_.rowOf(child); row >= 0) return row < rows ? row : -1;
+  const int own = AccessibleControl::indexOfChild(child);
+  return own < 0 ? -1 : own + rows;
+}
+
 namespace {
 
 // A top-level window: a frame, or a dialog while it is shown modally; the
@@ -259,8 +275,6 @@ void Announce(Control& control, QAccessible::Event event, int child = -1) {
 void SetAccessibilityRecorder(std::function<void(QAccessibleEvent&)> recorder) {
   Recorder() = std::move(recorder);
 }
-
-void AnnounceFocus(Control& control) { Announce(control, QAccessible::Focus); }
 
 void AnnounceValueChanged(Control& control) {
   if (!Listening()) return;

@@ -118,11 +118,29 @@ class AccessibleItems {
   std::map<int, QAccessible::Id> ids_;
 };
 
+// A control that draws its rows itself: the rows come first among its
+// children, made on demand, its own child controls (scroll bars, an editor
+// in place) after them.
+class AccessibleRowsControl : public AccessibleControl {
+ public:
+  using AccessibleControl::AccessibleControl;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ protected:
+  // Rows shown now (0 once the control is going away).
+  virtual int rowCount() const = 0;
+  virtual QAccessibleInterface* makeRow(int row) const = 0;
+
+ private:
+  mutable AccessibleItems items_;
+};
+
 // Announcements: nothing happens while no assistive technology listens.
 // The recorder, when set, hears every announcement too (a log of what a
 // reader would hear; tests).
 void SetAccessibilityRecorder(std::function<void(QAccessibleEvent&)> recorder);
-void AnnounceFocus(Control& control);
 void AnnounceValueChanged(Control& control);
 void AnnounceNameChanged(Control& control);
 void AnnounceSelection(Control& control, int child);

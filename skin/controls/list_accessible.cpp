@@ -44,24 +44,13 @@ class AccessibleListItem : public ui::AccessibleItem {
   static TbsSkinCustomListBox& box(ui::Control& c) { return static_cast<TbsSkinCustomListBox&>(c); }
 };
 
-class AccessibleList : public ui::AccessibleControl {
+class AccessibleList : public ui::AccessibleRowsControl {
  public:
-  explicit AccessibleList(QWidget* w) : AccessibleControl(w, QAccessible::List) {}
-
-  // The items first, then the list's own child controls (its scroll bars).
-  int childCount() const override { return itemCount() + AccessibleControl::childCount(); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0) return nullptr;
-    if (index < itemCount()) return item(index);
-    return AccessibleControl::child(index - itemCount());
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (const int row = items_.rowOf(child); row >= 0) return row < itemCount() ? row : -1;
-    const int own = AccessibleControl::indexOfChild(child);
-    return own < 0 ? -1 : own + itemCount();
-  }
+  explicit AccessibleList(QWidget* w) : AccessibleRowsControl(w, QAccessible::List) {}
 
  protected:
+  int rowCount() const override { return box() ? box()->count() : 0; }
+  QAccessibleInterface* makeRow(int row) const override { return new AccessibleListItem(widget(), row); }
   std::string value() const override {
     auto* b = box();
     if (!b || b->ItemIndex() < 0) return {};
@@ -70,11 +59,6 @@ class AccessibleList : public ui::AccessibleControl {
 
  private:
   TbsSkinCustomListBox* box() const { return dynamic_cast<TbsSkinCustomListBox*>(control()); }
-  int itemCount() const { return box() ? box()->count() : 0; }
-  QAccessibleInterface* item(int row) const {
-    return items_.item(row, [&] { return new AccessibleListItem(widget(), row); });
-  }
-  mutable ui::AccessibleItems items_;
 };
 
 class AccessibleCombo : public ui::AccessibleControl {

@@ -65,37 +65,20 @@ class AccessibleFolderItem : public ui::AccessibleItem {
   static TbsSkinDirTreeView& tree(ui::Control& c) { return static_cast<TbsSkinDirTreeView&>(c); }
 };
 
-class AccessibleFolderTree : public ui::AccessibleControl {
+class AccessibleFolderTree : public ui::AccessibleRowsControl {
  public:
-  explicit AccessibleFolderTree(QWidget* w) : AccessibleControl(w, QAccessible::Tree) {}
-
-  // The shown folders first, then the tree's own child widgets (the
-  // in-place editor while a name is edited).
-  int childCount() const override { return rows() + AccessibleControl::childCount(); }
-  QAccessibleInterface* child(int index) const override {
-    if (index < 0) return nullptr;
-    if (index < rows())
-      return items_.item(index, [&] { return new AccessibleFolderItem(widget(), index); });
-    return AccessibleControl::child(index - rows());
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    if (const int row = items_.rowOf(child); row >= 0) return row < rows() ? row : -1;
-    const int own = AccessibleControl::indexOfChild(child);
-    return own < 0 ? -1 : own + rows();
-  }
+  explicit AccessibleFolderTree(QWidget* w) : AccessibleRowsControl(w, QAccessible::Tree) {}
 
  protected:
+  int rowCount() const override {
+    auto* t = dynamic_cast<TbsSkinDirTreeView*>(control());
+    return t ? t->ItemCount() : 0;
+  }
+  QAccessibleInterface* makeRow(int row) const override { return new AccessibleFolderItem(widget(), row); }
   std::string value() const override {
     auto* t = dynamic_cast<TbsSkinDirTreeView*>(control());
     return t && t->Selected() ? t->Selected()->item.displayName : std::string();
   }
-
- private:
-  int rows() const {
-    auto* t = dynamic_cast<TbsSkinDirTreeView*>(control());
-    return t ? t->ItemCount() : 0;
-  }
-  mutable ui::AccessibleItems items_;
 };
 
 }  // namespace
