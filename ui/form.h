@@ -88,6 +88,8 @@ class Form : public WinControl {
   // the innermost modal form, else the visible main form): above it, on top
   // of other windows when the owner stays on top, visible and active.
   int showModal();
+  // A window is read as a frame, a modal one as a dialog, named by its caption.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
   bool modal() const { return modalLoop_ != nullptr; }
   // The form a modal showing belongs to (null when shown without one).
   Form* modalOwner() const;

@@ -298,6 +298,8 @@ int MessageTranslator::virtualKey(int k) {
       return VK_DOWN;
     case Qt::Key_Insert:
       return VK_INSERT;
+    case Qt::Key_Menu:
+      return VK_APPS;
     case Qt::Key_Delete:
       return VK_DELETE;
     case Qt::Key_Shift:

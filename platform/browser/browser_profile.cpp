@@ -3,6 +3,7 @@
 // the engine except a call that needs the profile itself.
 #include "platform/browser/browser_profile.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -91,6 +92,19 @@ void PrepareBrowserEngine() {
   }
   // The OpenGL context the engine shares is made when the engine is loaded
   // (see the loader), not here: made at the start it maps the drivers.
+}
+
+std::string EngineFlagsForReader(std::string flags, bool readerActive) {
+  static constexpr const char* kFlag = "--force-renderer-accessibility";
+  if (!readerActive || flags.find(kFlag) != std::string::npos) return flags;
+  if (!flags.empty()) flags += ' ';
+  return flags + kFlag;
+}
+
+void PrepareEngineAccessibility() {
+  const std::string flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").toStdString();
+  const std::string wanted = EngineFlagsForReader(flags, QAccessible::isActive());
+  if (wanted != flags) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", QByteArray::fromStdString(wanted));
 }
 
 void BrowserProfile::setStorageRoot(const std::string& path) { gStorageRoot = path; }

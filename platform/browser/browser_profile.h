@@ -18,6 +18,12 @@ namespace platform {
 // environment, never the engine. Call before the application object is
 // made; the profile calls it too.
 void PrepareBrowserEngine();
+// The engine's flags with the page tree for assistive technology turned on
+// when readerActive: Chromium builds that tree in every renderer only when
+// asked, so without a screen reader pages cost nothing more.
+std::string EngineFlagsForReader(std::string flags, bool readerActive);
+// Applies that to the engine's flags before the engine starts.
+void PrepareEngineAccessibility();
 
 struct DownloadNotice {
   std::string path;  // where the file went

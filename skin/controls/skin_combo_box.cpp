@@ -15,6 +15,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"
@@ -209,6 +210,7 @@ void TbsSkinCustomComboBox::setItemIndex(int index) {
   savedIndex_ = chosen;
   if (count() > 0 && chosen >= 0) setText(list_->Items()[static_cast<std::size_t>(chosen)]);
   invalidate();
+  ui::AnnounceValueChanged(*this);
   if (OnClick) OnClick(*this);
 }
 

@@ -31,6 +31,10 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
  public:
   explicit TbsSkinCustomComboBox(ui::Component* owner);
   ~TbsSkinCustomComboBox() override;
+  // A combo box valued by its text, named by its label like its editor.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  void setLabelledBy(ui::Control* label) override;
+  std::string accessibleName() const override;
   // Typing searches the list (fixed style) or edits the text.
   bool takesCharacters() const override { return true; }
 

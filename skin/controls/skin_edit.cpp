@@ -491,6 +491,11 @@ void TbsSkinEdit::mouseLeave() {
 
 bool TbsSkinEdit::nativeKeyPress(int qtKey, unsigned shift, const std::u32string& text) {
   const int vk = ui::MessageTranslator::virtualKey(qtKey);
+  // Shift+F10 opens the context menu as the Menu key does.
+  if (vk == ui::VK_F10 && shift == ui::ssShift) {
+    showContextMenu(clientToScreen({width() / 2, height() / 2}));
+    return true;
+  }
   if (vk != 0) {
     ui::Message m{(shift & ui::ssAlt) ? ui::WM_SYSKEYDOWN : ui::WM_KEYDOWN,
                   static_cast<ui::MessageParam>(vk), static_cast<ui::MessageParam>(shift), 0};

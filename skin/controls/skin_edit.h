@@ -86,6 +86,12 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
 
   QLineEdit* lineEdit() const;
 
+  // Assistive technology: the box is named by its label (a combo box's
+  // editor by its box), and so is the native editor inside it.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
+  void setLabelledBy(ui::Control* label) override;
+
   std::function<void(TbsSkinEdit&)> OnButtonClick;
   std::function<void(TbsSkinEdit&)> OnChange;
 

@@ -10,6 +10,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"
@@ -180,6 +181,7 @@ void TbsSkinCustomListBox::setItemIndex(int index) {
   itemIndex_ = index;
   if (index >= 0) scrollIntoView(index);
   invalidate();
+  if (index >= 0) ui::AnnounceSelection(*this, index);
 }
 
 void TbsSkinCustomListBox::clampTop() {

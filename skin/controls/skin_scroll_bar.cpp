@@ -7,6 +7,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 
@@ -69,6 +70,7 @@ void TbsSkinScrollBar::SetRange(int min, int max, int pageSize, int position) {
   const bool positionChanged = clamped != position_;
   position_ = clamped;
   if (rangeChanged || positionChanged) invalidate();
+  if (positionChanged) ui::AnnounceValueChanged(*this);
   if (positionChanged && OnChange) OnChange(*this);
 }
 

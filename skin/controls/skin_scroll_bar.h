@@ -25,6 +25,7 @@ class TbsSkinScrollBar : public TbsSkinCustomControl {
 
   explicit TbsSkinScrollBar(ui::Component* owner);
   ~TbsSkinScrollBar() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsScrollBarKind Kind() const { return kind_; }
   void setKind(TbsScrollBarKind kind);

@@ -63,6 +63,7 @@ TbsMessageForm* TbsSkinMessage::BuildMessageForm(const std::string& message, TMs
                                                  TMsgDlgButtons buttons) {
   using M = MessageMetrics;
   auto* form = new TbsMessageForm(nullptr);
+  form->Kind = kind;
   form->setBorderStyle(ui::BorderStyle::bsDialog);
   form->setPosition(ui::Position::poScreenCenter);
   form->setKeyPreview(true);

@@ -201,3 +201,22 @@ TEST(EngineModulePath, IsLookedForBesideTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineFlagsForReader, AskForThePageTreeOnlyWhenAReaderIsActive) {
+  struct {
+    const char* flags;
+    bool reader;
+    const char* wanted;
+  } rows[] = {
+      {"--process-per-site", false, "--process-per-site"},
+      {"--process-per-site", true, "--process-per-site --force-renderer-accessibility"},
+      {"", true, "--force-renderer-accessibility"},
+      {"--force-renderer-accessibility", true, "--force-renderer-accessibility"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(platform::EngineFlagsForReader(r.flags, r.reader), r.wanted) << r.flags << " " << r.reader;
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 // limits and highlight, and that no key or menu lets the secret reach the
 // clipboard.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -204,6 +205,27 @@ TEST_F(Edits, AHundredThousandCharacterPasteIsTakenWhole) {
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(e->Text().size(), 100000u);
   e->widget()->grab();
+}
+
+TEST_F(Edits, ShiftF10AndTheMenuKeyOpenTheEditMenu) {
+  app::LoadedBuiltinSkin builtin(0);
+  auto* frame = new skin::TbsFormFrame(form_.get());
+  frame->setSkinData(&builtin.data);
+  auto* e = place<skin::TbsSkinEdit>(100, 21, &builtin.data);
+  e->lineEdit()->setFocus();
+  QTest::keyClick(e->lineEdit(), Qt::Key_F10);
+  EXPECT_EQ(e->contextMenu(), nullptr);
+  QTest::keyClick(e->lineEdit(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_NE(e->contextMenu(), nullptr);
+  EXPECT_TRUE(frame->SkinMenu().Visible());
+  EXPECT_EQ(e->contextMenu()->items().item(0)->caption(), "撤销");
+  frame->SkinMenu().CloseAllMenus();
+  QTRY_VERIFY(!frame->SkinMenu().Visible());
+  // What the Menu key sends.
+  QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(5, 5), e->lineEdit()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(e->lineEdit(), &fromKey);
+  ASSERT_NE(e->contextMenu(), nullptr);
+  EXPECT_TRUE(frame->SkinMenu().Visible());
 }
 
 TEST_F(Edits, TheSkinnedEditMenuActsAndIsFreedAfterItsItemRan) {

@@ -346,9 +346,36 @@ TEST(SkinExPanel, CaptionButtonsFollowThePointer) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(SkinExPanel, TheKeyboardRollsAFocusedPanelWhoseRollButtonIsMarked) {
+  PanelForm f;
+  auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100, false);
+  ASSERT_TRUE(f.show());
+  EXPECT_TRUE(p->tabStop());
+  p->setFocus();
+  WAIT_TRUE(p->focused(), 2000);
+  // The mark: every second pixel of the roll button's outline (118,3,133,18)
+  // in black or white against the face, from its top-left corner.
+  gfx::Bitmap b = PaintOf(*p);
+  for (int x = 118; x < 133; x += 2) {
+    const gfx::Color dot = b.pixel(x, 3);
+    EXPECT_TRUE(dot == gfx::kBlack || dot == gfx::kWhite) << x;
+  }
+  QTest::keyClick(p->widget(), Qt::Key_Space);
+  EXPECT_TRUE(p->RollState());
+  EXPECT_EQ(p->height(), 21);
+  QTest::keyClick(p->widget(), Qt::Key_Return);
+  EXPECT_FALSE(p->RollState());
+  // Without a roll button the panel is no stop of the Tab key.
+  p->setShowRollButton(false);
+  EXPECT_FALSE(p->tabStop());
+  QTest::keyClick(p->widget(), Qt::Key_Space);
+  EXPECT_FALSE(p->RollState());
+}
+
 TEST(SkinExPanel, DefaultButtonLooksFromTheArithmetic) {
   PanelForm f;
   auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100, false);
+  p->setTabStop(false);  // unfocused: the focus mark has a test of its own
   ASSERT_TRUE(f.show());
   QTest::mouseMove(f.win(), QPoint(10 + 125, 10 + 10));
   WAIT_TRUE(p->Button(1).mouseIn, 2000);
