@@ -95,7 +95,14 @@ void SettingsFile::Save(const LoginSettings& values) const {
   WriteString("proxyserver", values.proxyServer);
   WriteString("proxyport", values.proxyPort);
   WriteString("proxyuser", values.proxyUser);
-  WriteString("proxypass", values.proxyPass);
+  // A stored password makes the file its owner's alone.
+  if (values.proxyPass.empty()) {
+    WriteString("proxypass", values.proxyPass);
+  } else {
+    platform::ProfileWriteResult r = platform::WritePrivateProfileSecret(
+        kSettingsSection, "proxypass", values.proxyPass, path_);
+    if (!r.ok) throw SettingsWriteError(path_, r.reason);
+  }
 }
 
 }  // namespace app

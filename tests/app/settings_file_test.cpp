@@ -120,5 +120,48 @@ TEST(SettingsFileTest, AFailedWriteNamesTheFile) {
   EXPECT_EQ(readFile(ro), "[teacher]\nskin=1\n");
 }
 
+mode_t modeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// A file others may read keeps that mode until a save puts a proxy
+// password into it; from then on only its owner may read it.
+TEST(SettingsFileTest, ASavedProxyPasswordMakesTheFileTheOwnersAlone) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  std::ofstream(path) << "[teacher]\nskin=1\n";
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  SettingsFile(path).Save({0, "s", "80", "7", 1, "proxy", "3128", "u", ""});
+  EXPECT_EQ(modeOf(path), 0644u);
+  SettingsFile(path).Save({0, "s", "80", "7", 1, "proxy", "3128", "u", "secret"});
+  EXPECT_EQ(modeOf(path), 0600u);
+  EXPECT_EQ(SettingsFile(path).Read().proxyPass, "secret");
+}
+
+// The kinds of file that aborted or froze the start: each loads the defaults.
+TEST(SettingsFileTest, ASettingsFileThatIsNoFileLoadsTheDefaults) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  const LoginSettings v = SettingsFile(path).Read();
+  EXPECT_EQ(v.port, "80");
+  EXPECT_EQ(v.server, "");
+  EXPECT_THROW(SettingsFile(path).Save({0, "s", "80", "7", 0, "", "", "", ""}),
+               SettingsWriteError);
+}
+
+// Lines that end in CR LF keep it, and the lines a save adds get it too.
+TEST(SettingsFileTest, ACrLfFileStaysCrLf) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  std::ofstream(path, std::ios::binary) << "[teacher]\r\nserver=old\r\nport=80\r\n";
+  SettingsFile(path).Save({1, "s", "81", "7", 1, "p", "3128", "u", "pw"});
+  const std::string text = readFile(path);
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) {
+    EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare LF at byte " << i << " of\n" << text;
+  }
+}
+
 }  // namespace
 }  // namespace app
