@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skin {
@@ -21,12 +22,16 @@ class SkinDefinition {
   struct Section {
     std::string name;
     std::vector<Entry> entries;
+    // The first entry of each key, under the key in lower case.
+    std::unordered_map<std::string, std::size_t> firstOfKey;
+    void add(std::string key, std::string value);
   };
 
   SkinDefinition() = default;
   // Lines end at CR LF, LF or CR; blanks around keys and values are trimmed;
   // empty lines, lines starting with ";" and lines outside any section or
-  // without "=" are ignored.
+  // without "=" are ignored. A UTF-8 byte-order mark before the first line
+  // is skipped.
   static SkinDefinition Parse(std::string_view text);
   static SkinDefinition Parse(std::span<const std::string> lines);
 
@@ -52,7 +57,11 @@ class SkinDefinition {
  private:
   Section* findSection(std::string_view name);
   const Section* findSection(std::string_view name) const;
+  Section& addSection(std::string_view name);
   std::vector<Section> sections_;
+  // Each section's place in sections_ under its name in lower case, so
+  // that a definition of many sections is read in linear time.
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 // Splits text into lines at CR LF, LF or CR; a final line break does not
