@@ -163,5 +163,35 @@ TEST(SettingsFileTest, ACrLfFileStaysCrLf) {
   }
 }
 
+// A file of the client of another system holds values in its code page
+// (GBK): they are shown decoded and, when the teacher leaves the box as it
+// was, written back byte for byte.
+TEST(SettingsFileTest, ValuesThatAreNotUtf8KeepTheirBytes) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  // 教师 and 口令 in GBK.
+  const std::string user = "\xBD\xCC\xCA\xA6";
+  const std::string pass = "\xBF\xDA\xC1\xEE";
+  std::ofstream(path, std::ios::binary)
+      << "[teacher]\r\nproxyuser=" << user << "\r\nproxypass=" << pass << "\r\nserver=" << user
+      << "\r\n";
+  SettingsFile file(path);
+  LoginSettings v = file.Read();
+  EXPECT_EQ(v.proxyUser, "教师");
+  EXPECT_EQ(v.proxyPass, "口令");
+  EXPECT_EQ(v.server, "教师");
+  v.server = "host";  // the teacher edited this box only
+  file.Save(v);
+  const std::string text = readFile(path);
+  EXPECT_NE(text.find("proxyuser=" + user + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("proxypass=" + pass + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("server=host\r\n"), std::string::npos) << text;
+  // An edited box is written as typed.
+  v.proxyUser = "教师2";
+  file.Save(v);
+  EXPECT_NE(readFile(path).find("proxyuser=教师2\r\n"), std::string::npos);
+  EXPECT_NE(readFile(path).find("proxypass=" + pass + "\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app
