@@ -14,6 +14,7 @@
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/package_stream.h"
 #include "skin/data/skin_data.h"
+#include "skin/data/kind_tables.h"
 #include "skin/data/skin_values.h"
 #include "skin/data/zlib_streams.h"
 
@@ -140,7 +141,7 @@ void BM_InflateOnly(benchmark::State& state) {
 // (the definition parsed, the lists walked, every section looked up) grows
 // with the sections; BM_ManySections/4000 is the baseline of /40000 (goal:
 // within 10 times).
-skin::TbsCompressedStoredSkin manySections(int sections) {
+std::vector<std::uint8_t> manySections(int sections) {
   std::string t =
       "[VERSION]\r\nskinname=Many\r\n[PICTURES]\r\n[FORMINFO]\r\n[SKINOBJECTS]\r\ncount=0\r\n"
       "[SKINCONTROLS]\r\ncount=" +
@@ -153,15 +154,13 @@ skin::TbsCompressedStoredSkin manySections(int sections) {
   }
   skin::PackageParts parts;
   parts.definitionText = t;
-  skin::TbsCompressedStoredSkin stored;
-  stored.setCompressedData(
-      skin::ZlibCompress(skin::WritePackageStream(parts), skin::CompressionLevel::Max));
-  return stored;
+  return skin::ZlibCompress(skin::WritePackageStream(parts), skin::CompressionLevel::Max);
 }
 
 void BM_ManySections(benchmark::State& state) {
   const int sections = static_cast<int>(state.range(0));
-  const skin::TbsCompressedStoredSkin stored = manySections(sections);
+  skin::TbsCompressedStoredSkin stored;
+  stored.setCompressedData(manySections(sections));
   for (auto _ : state) {
     // What `skintool info` does with the package...
     const skin::InflatedBytes raw = stored.UnpackBytes();
