@@ -181,7 +181,7 @@ void BM_ManySections(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ManySections)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ManySections)->Arg(4000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPackage)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

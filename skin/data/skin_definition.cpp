@@ -17,12 +17,6 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string lowerName(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = lowerAscii(c);
-  return out;
-}
-
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || (c > 0 && c < ' '); }
@@ -34,6 +28,20 @@ std::string_view trim(std::string_view s) {
 }
 
 }  // namespace
+
+std::size_t NameHash::operator()(std::string_view s) const noexcept {
+  // FNV-1a over the lower-case bytes.
+  std::size_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(lowerAscii(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool SameNameAs::operator()(std::string_view a, std::string_view b) const noexcept {
+  return sameName(a, b);
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -80,22 +88,41 @@ SkinDefinition SkinDefinition::Parse(std::span<const std::string> lines) {
 }
 
 SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) {
-  const auto it = index_.find(lowerName(name));
+  const auto it = index_.find(name);
   return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) const {
-  const auto it = index_.find(lowerName(name));
+  const auto it = index_.find(name);
   return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
+// Sections with more keys than this find them through an index.
+constexpr std::size_t kIndexedSection = 16;
+
 void SkinDefinition::Section::add(std::string key, std::string value) {
-  firstOfKey.emplace(lowerName(key), entries.size());
   entries.push_back({std::move(key), std::move(value)});
+  if (entries.size() < kIndexedSection) return;
+  if (firstOfKey.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) firstOfKey.emplace(entries[i].key, i);
+  } else {
+    firstOfKey.emplace(entries.back().key, entries.size() - 1);
+  }
+}
+
+std::ptrdiff_t SkinDefinition::Section::indexOf(std::string_view key) const {
+  if (firstOfKey.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (sameName(entries[i].key, key)) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+  const auto it = firstOfKey.find(key);
+  return it == firstOfKey.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
 }
 
 SkinDefinition::Section& SkinDefinition::addSection(std::string_view name) {
-  index_.emplace(lowerName(name), sections_.size());
+  index_.emplace(std::string(name), sections_.size());
   sections_.push_back({std::string(name), {}, {}});
   return sections_.back();
 }
@@ -107,8 +134,8 @@ bool SkinDefinition::hasSection(std::string_view section) const {
 const std::string* SkinDefinition::find(std::string_view section, std::string_view key) const {
   const Section* s = findSection(section);
   if (s == nullptr) return nullptr;
-  const auto it = s->firstOfKey.find(lowerName(key));
-  return it == s->firstOfKey.end() ? nullptr : &s->entries[it->second].value;
+  const std::ptrdiff_t i = s->indexOf(key);
+  return i < 0 ? nullptr : &s->entries[static_cast<std::size_t>(i)].value;
 }
 
 std::string SkinDefinition::readString(std::string_view section, std::string_view key,
@@ -121,9 +148,8 @@ void SkinDefinition::writeString(std::string_view section, std::string_view key,
                                  std::string_view value) {
   Section* s = findSection(section);
   if (s == nullptr) s = &addSection(section);
-  const auto it = s->firstOfKey.find(lowerName(key));
-  if (it != s->firstOfKey.end()) {
-    s->entries[it->second].value = std::string(value);
+  if (const std::ptrdiff_t i = s->indexOf(key); i >= 0) {
+    s->entries[static_cast<std::size_t>(i)].value = std::string(value);
     return;
   }
   s->add(std::string(key), std::string(value));
@@ -132,7 +158,7 @@ void SkinDefinition::writeString(std::string_view section, std::string_view key,
 void SkinDefinition::eraseSection(std::string_view section) {
   std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
   index_.clear();
-  for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(lowerName(sections_[i].name), i);
+  for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(sections_[i].name, i);
 }
 
 std::string SkinDefinition::sectionText(std::string_view section) const {

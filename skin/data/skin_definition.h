@@ -13,6 +13,18 @@
 
 namespace skin {
 
+// Hash and equality of names without regard to ASCII letter case, for
+// lookups by any string view without a lower-case copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept;
+};
+struct SameNameAs {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameNameAs>;
+
 class SkinDefinition {
  public:
   struct Entry {
@@ -22,9 +34,12 @@ class SkinDefinition {
   struct Section {
     std::string name;
     std::vector<Entry> entries;
-    // The first entry of each key, under the key in lower case.
-    std::unordered_map<std::string, std::size_t> firstOfKey;
+    // The first entry of each key, under the key in lower case; kept only
+    // for a section of many keys (a long list), the others are searched.
+    NameIndex firstOfKey;
     void add(std::string key, std::string value);
+    // Index of the first entry of the key, or -1.
+    std::ptrdiff_t indexOf(std::string_view key) const;
   };
 
   SkinDefinition() = default;
@@ -61,7 +76,7 @@ class SkinDefinition {
   std::vector<Section> sections_;
   // Each section's place in sections_ under its name in lower case, so
   // that a definition of many sections is read in linear time.
-  std::unordered_map<std::string, std::size_t> index_;
+  NameIndex index_;
 };
 
 // Splits text into lines at CR LF, LF or CR; a final line break does not
