@@ -64,6 +64,13 @@ std::string HtmlEscape(const std::string& text) {
       case '\'':
         out += "&#39;";
         break;
+      // As references, so that an attribute value keeps its line breaks.
+      case '\r':
+        out += "&#13;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
       default:
         out += c;
     }

@@ -273,4 +273,16 @@ TEST(ZlibInflate, DamagedStreamsAreErrors) {
   }
 }
 
+// A limit below the first piece of room still holds: not one byte past it.
+TEST(ZlibInflate, SmallLimitsHold) {
+  const Bytes data = noise(3000);
+  const Bytes z = skin::ZlibCompress(data);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{1000}, std::size_t{2999}}) {
+    EXPECT_THROW(inflated(z, 0, limit), skin::EInflateLimitError) << limit;
+    EXPECT_THROW(inflated(z, 100000, limit), skin::EInflateLimitError) << limit;
+  }
+  EXPECT_EQ(inflated(z, 0, 3000), data);
+  EXPECT_TRUE(inflated(skin::ZlibCompress({}), 0, 0).empty());
+}
+
 }  // namespace
