@@ -383,6 +383,12 @@ TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
   WAIT_TRUE(course_->bsSkinButton2->focused(), 2000);
   // Tab wraps from 退出系统 into the page and back out of it, past the
   // page's own stops, to 登录班级.
+  const auto inPage = [this] {
+    return QApplication::focusWidget() != nullptr &&
+           course_->WBHost()->holds(QApplication::focusWidget());
+  };
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(inPage(), 2000);
   bool reached = false;
   for (int i = 0; i < 12 && !reached; ++i) {
     QTest::keyClick(window, Qt::Key_Tab);
@@ -390,6 +396,11 @@ TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
     reached = course_->bsSkinButton1->focused();
   }
   ASSERT_TRUE(reached);
+  // Shift+Tab goes back into the page.
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+  WAIT_TRUE(inPage(), 2000);
+  course_->bsSkinButton1->setFocus();
+  WAIT_TRUE(course_->bsSkinButton1->focused(), 2000);
   // Nothing chosen on the page: Space presses the button, which says so.
   QTest::keyClick(window, Qt::Key_Space);
   EXPECT_TRUE(lastMessageIs(app::texts::kChooseClass, skin::TMsgDlgType::mtInformation));
