@@ -36,15 +36,29 @@ int RedSkinIndex() {
   return 0;
 }
 
-// One paint of a control through its window procedure, into a bitmap of its size.
-gfx::Bitmap PaintOf(ui::Control& c) {
+// One paint of a control through its window procedure, into a bitmap of its
+// size that starts in the given colour.
+gfx::Bitmap PaintOf(ui::Control& c, gfx::Color start = gfx::kBlack) {
   gfx::Bitmap b(c.width(), c.height());
+  b.fill(start);
   gfx::Canvas canvas(b);
   ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
   c.windowProc(erase);
   ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
   c.windowProc(paint);
   return b;
+}
+
+// How many pixels of the control one paint left as they were: the bitmap
+// starts in a colour none of the looks uses, so a look that covers its
+// control answers 0 and a paint that drew nothing answers every pixel.
+int UnpaintedPixels(ui::Control& c) {
+  const gfx::Color unpainted = gfx::Color::rgb(3, 251, 7);
+  const gfx::Bitmap b = PaintOf(c, unpainted);
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) == unpainted ? 1 : 0;
+  return n;
 }
 
 template <class T>
@@ -274,8 +288,8 @@ TEST(SkinExPanel, RolledPanelOfEachKindKeepsItsRolledSizeOnResize) {
     p->setBounds(0, 0, 400, 450);
     EXPECT_EQ(sideways ? p->width() : p->height(), r.rolled) << what;
     EXPECT_EQ(sideways ? p->height() : p->width(), sideways ? 450 : 400) << what;
-    // Painting the rolled panel at its new size works in both looks.
-    EXPECT_FALSE(PaintOf(*p).empty());
+    // The rolled panel at its new size is painted all over in both looks.
+    EXPECT_EQ(UnpaintedPixels(*p), 0) << what;
     p->setRollState(false);
     EXPECT_EQ(sideways ? p->width() : p->height(), sideways ? 193 : 300) << what;
     EXPECT_EQ(p->RealWidth(), 0);
@@ -376,7 +390,7 @@ TEST(SkinExPanel, SkinWithoutRolledPictureAndKindChangeWhileRolled) {
   p->setDefaultCaptionHeight(25);
   p->setRollState(true);
   EXPECT_EQ(p->height(), 25) << "an empty rolled picture rolls to the default caption height";
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
   // Turning a panel rolled up and down into one rolled sideways keeps the
   // saved height for its own direction.
   p->setRollKind(TbsExPanelRollKind::rkRollHorizontal);
@@ -468,7 +482,6 @@ TEST(SkinSplitter, DragStopsAtBothNeighboursMinimumsAndEscapeCancels) {
   QTest::mousePress(f.win(), Qt::LeftButton, {}, QPoint(s->left() + 1, 50));
   QTest::mouseRelease(f.win(), Qt::LeftButton, {}, QPoint(0, 50));
   EXPECT_EQ(left->width(), before);
-  EXPECT_GE(left->width(), 0);
 }
 
 TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
@@ -486,9 +499,8 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
                                  gfx::Size{3, 200}, gfx::Size{400, 2}}) {
         c->setBounds(0, 0, sz.width, sz.height);
         if (c->width() > 0 && c->height() > 0) {
-          EXPECT_FALSE(PaintOf(*c).empty()) << name;
+          EXPECT_EQ(UnpaintedPixels(*c), 0) << name << " " << sz.width << "x" << sz.height;
         }
-        EXPECT_GE(c->width(), 0);
       }
     }
   }
@@ -505,7 +517,7 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
   s->captionRect = {-50, -50, 5000, 30};
   s->checkImageRect = {-10, -10, 4000, 4000};
   p->ChangeSkinData();
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
   s->pictureIndex = 99;
   p->ChangeSkinData();
   EXPECT_EQ(p->SectionIndex(), -1) << "a missing picture gives the default look";
@@ -513,7 +525,7 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
   s->pictureIndex = -1;
   s->bgPictureIndex = 1000;
   p->ChangeSkinData();
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
 }
 
 TEST(SkinExPanel, SkinSwitchWhilePressedLeavesNothingCaptured) {

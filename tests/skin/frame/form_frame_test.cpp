@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QCursor>
+#include <QGuiApplication>
+#include <cmath>
+#include <vector>
 #include <QTest>
 
 #include "resources/builtin_skins.h"
@@ -183,13 +186,48 @@ TEST_F(FramedForm, MinimizedFormsFillTheBottomRowFromTheLeft) {
   delete second;
 }
 
+// Every opacity the window system is told while the test runs. The
+// offscreen platform has no window opacity and warns on each change; at that
+// moment the window already holds the new value, which is read back here.
+struct OpacityLog {
+  static inline std::vector<int>* seen = nullptr;
+  static inline const ui::Form* form = nullptr;
+  static inline QtMessageHandler previous = nullptr;
+  explicit OpacityLog(const ui::Form* f, std::vector<int>& values) {
+    seen = &values;
+    form = f;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                         const QString& text) {
+      if (text.contains("opacity", Qt::CaseInsensitive)) {
+        seen->push_back(static_cast<int>(std::lround(form->appliedOpacity() * 255)));
+        return;
+      }
+      if (previous) previous(type, context, text);
+    });
+  }
+  ~OpacityLog() {
+    qInstallMessageHandler(previous);
+    seen = nullptr;
+    form = nullptr;
+  }
+};
+
 TEST_F(FramedForm, FadingInReachesFullOpacityAndLeavesTheTranslucentState) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads offscreen warnings";
   ui::SetLayeredWindowsAvailable(true);
   frame_->AlphaBlendAnimation = true;
-  form_->show();
-  EXPECT_EQ(form_->alpha(), 0);
-  WAIT_EQ(form_->alpha(), 255, 2000);
+  std::vector<int> opacities;
+  {
+    OpacityLog log(form_, opacities);
+    form_->show();
+    EXPECT_EQ(form_->alpha(), 0);
+    WAIT_EQ(form_->alpha(), 255, 2000);
+  }
   EXPECT_FALSE(form_->timerRunning(TbsFormFrame::kFadeTimer));
+  // Transparent when shown, then every step of 5 up to fully opaque.
+  std::vector<int> steps{0};
+  for (int a = 5; a <= 255; a += 5) steps.push_back(a);
+  EXPECT_EQ(opacities, steps);
   ui::SetLayeredWindowsAvailable(std::nullopt);
 }
 
