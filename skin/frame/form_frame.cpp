@@ -76,8 +76,8 @@ bool IsSkinMessage(unsigned id) {
 
 TbsFormFrame::TbsFormFrame(ui::Component* owner)
     : ui::Component(RequireForm(owner)), form_(static_cast<ui::Form*>(owner)) {
-  DefCaptionFont = DefaultCaptionFont(true);
-  DefInActiveCaptionFont = DefaultCaptionFont(false);
+  defCaptionFont_ = DefaultCaptionFont(true);
+  defInActiveCaptionFont_ = DefaultCaptionFont(false);
   paint_.onPaintEvent = [this](const std::string& idName, gfx::Canvas& canvas,
                                const gfx::Rect& objectRect) {
     if (OnPaintEvent) OnPaintEvent(idName, canvas, objectRect);
@@ -118,6 +118,16 @@ void TbsFormFrame::setSkinHint(TbsSkinHint* hint) {
   if (skinHint_ != nullptr) removeFreeNotification(skinHint_);
   skinHint_ = hint;
   if (skinHint_ != nullptr) freeNotification(skinHint_);
+}
+
+void TbsFormFrame::setDefCaptionFont(const gfx::Font& font) {
+  defCaptionFont_ = font;
+  if (!hasSkin_) form_->invalidateFrame();
+}
+
+void TbsFormFrame::setDefInActiveCaptionFont(const gfx::Font& font) {
+  defInActiveCaptionFont_ = font;
+  if (!hasSkin_) form_->invalidateFrame();
 }
 
 void TbsFormFrame::showObjectHint(const std::string& text) {
@@ -939,7 +949,7 @@ void TbsFormFrame::paintFrame(gfx::Bitmap& target) {
   in.captionHeight = DefaultCaptionHeight(form_->toolWindow());
   in.captionArea = defaultCaptionArea_;
   in.caption = form_->caption();
-  in.font = paint_.active ? DefCaptionFont : DefInActiveCaptionFont;
+  in.font = paint_.active ? defCaptionFont_ : defInActiveCaptionFont_;
   PaintDefaultFrame(target, in, objects_);
 }
 
