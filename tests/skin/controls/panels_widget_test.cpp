@@ -146,6 +146,9 @@ TEST(SkinPanel, BorderNoneTilesTheClientTextureAndGivesChildrenTheWholePanel) {
 
 TEST(SkinPanel, EmptySkinCaptionRectShowsNoCaptionEvenInCaptionMode) {
   PanelForm f;
+  auto* s = Section<skin::TbsDataSkinPanelControl>(f.skin.data, "panel");
+  ASSERT_NE(s, nullptr);
+  s->captionRect = {};
   auto* p = f.add<skin::TbsSkinPanel>(10, 10, 160, 80);
   p->setCaptionMode(true);
   p->setCaption("");
@@ -639,15 +642,15 @@ TEST(SkinExPanel, SkinnedBarStripAndButtonPicturesFromTheSection) {
   PanelForm f;
   const gfx::Bitmap& pic = f.picture(0);
   auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100);
-  // expanel: skinrect 96 wide, captionrect (6,0,52,21): the caption area
-  // is (6,0,106,21); close 15x15 at its right end, centred: (91,3); the
-  // roll button (vrollbuttonrect 15x15) 2 pixels left of it: (74,3).
+  // expanel: skinrect 96 wide, captionrect (6,3,91,18): the caption area
+  // is (6,3,145,18); close 15x15 at its top-right corner: (130,3); the
+  // roll button (vrollbuttonrect 15x15) 2 pixels left of it: (113,3).
   gfx::Bitmap b = PaintOf(*p);
-  EXPECT_EQ(p->Button(0).rect, (Rect{91, 3, 106, 18}));
-  EXPECT_EQ(p->Button(1).rect, (Rect{74, 3, 89, 18}));
+  EXPECT_EQ(p->Button(0).rect, (Rect{130, 3, 145, 18}));
+  EXPECT_EQ(p->Button(1).rect, (Rect{113, 3, 128, 18}));
   for (const gfx::Point d : {gfx::Point{0, 0}, {7, 7}, {14, 14}}) {
-    EXPECT_EQ(b.pixel(91 + d.x, 3 + d.y), pic.pixel(2 + d.x, 276 + d.y));  // closebuttonrect
-    EXPECT_EQ(b.pixel(74 + d.x, 3 + d.y), pic.pixel(2 + d.x, 293 + d.y));  // vrollbuttonrect
+    EXPECT_EQ(b.pixel(130 + d.x, 3 + d.y), pic.pixel(2 + d.x, 276 + d.y));  // closebuttonrect
+    EXPECT_EQ(b.pixel(113 + d.x, 3 + d.y), pic.pixel(2 + d.x, 293 + d.y));  // vrollbuttonrect
   }
   // Rolled up: the bar is rollvskinrect (2,194,98,215) in three parts, ends
   // of 6 and 44; the roll button shows vrestorebuttonrect (53,293).
@@ -656,8 +659,8 @@ TEST(SkinExPanel, SkinnedBarStripAndButtonPicturesFromTheSection) {
   ASSERT_EQ(b.height(), 21);
   EXPECT_EQ(b.pixel(0, 0), pic.pixel(2, 194));
   EXPECT_EQ(b.pixel(149, 20), pic.pixel(97, 214));
-  EXPECT_EQ(b.pixel(120, 10), pic.pixel(2 + 96 - 30, 204));
-  EXPECT_EQ(b.pixel(74 + 7, 3 + 7), pic.pixel(53 + 7, 293 + 7));
+  EXPECT_EQ(b.pixel(108, 10), pic.pixel(2 + 96 - 42, 204));  // the fixed right end
+  EXPECT_EQ(b.pixel(113 + 7, 3 + 7), pic.pixel(53 + 7, 293 + 7));
   // Rolled sideways: rollhskinrect (100,194,121,274) stacked, ends of 44 and 6.
   p->setRollState(false);
   p->setRollKind(TbsExPanelRollKind::rkRollHorizontal);
