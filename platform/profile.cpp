@@ -55,11 +55,19 @@ std::string fitBuffer(std::string v) {
 }
 
 std::optional<std::string> readWholeFile(const std::string& path) {
+  // Only a plain file is read: a folder (or a device) where the file
+  // belongs reads as no file, as any file that cannot be read does.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return data;
+  try {
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return data;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;  // a read error part way: nothing of it is used
+  }
 }
 
 // The file as lines split at "\n"; a line keeps its "\r" so that lines we

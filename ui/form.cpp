@@ -196,6 +196,15 @@ void Form::setWindowState(WindowState s) {
   }
 }
 
+void Form::setMaximizedHint(bool on) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+  QWidget* w = widget();
+  const Qt::WindowStates now = w->windowState();
+  const Qt::WindowStates want = on ? (now | Qt::WindowMaximized) : (now & ~Qt::WindowMaximized);
+  if (want != now) w->setWindowState(want);
+}
+
 gfx::Rect Form::normalBounds() const {
   return windowState_ == WindowState::wsNormal ? bounds_ : restoreBounds_;
 }
@@ -274,6 +283,12 @@ void Form::setVisible(bool visible) {
   perform(CM_VISIBLECHANGED, visible ? 1 : 0);
 }
 
+namespace {
+unsigned gModalLoopsEnded = 0;
+}  // namespace
+
+unsigned Form::modalLoopsEnded() { return gModalLoopsEnded; }
+
 int Form::showModal() {
   if (modalLoop_) return mrNone;
   if (visible_) setVisible(false);
@@ -288,6 +303,7 @@ int Form::showModal() {
   destroyedFlag_ = &destroyed;
   setVisible(true);
   if (formModalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+  ++gModalLoopsEnded;
   if (destroyed) return mrCancel;
   destroyedFlag_ = nullptr;
   modalLoop_ = nullptr;
@@ -396,8 +412,9 @@ Control* FindDialogButton(const WinControl& parent, bool wantDefault) {
 }
 }  // namespace
 
-bool Form::dialogKey(int key) {
+bool Form::dialogKey(int key, unsigned shift) {
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (key == VK_ESCAPE && (shift & ssShift)) return false;
   Control* button = FindDialogButton(*this, key == VK_RETURN);
   if (!button) return false;
   button->click();
@@ -539,7 +556,7 @@ void Form::wndProc(Message& m) {
       }
       return;
     case CM_DIALOGKEY:
-      m.result = dialogKey(static_cast<int>(m.wparam)) ? 1 : 0;
+      m.result = dialogKey(static_cast<int>(m.wparam), static_cast<unsigned>(m.lparam)) ? 1 : 0;
       return;
     default:
       break;

@@ -80,6 +80,11 @@ class WinControl : public Control {
   std::function<void(Control&, int& key, unsigned shift)> onKeyUp;
   std::function<void(Control&, char32_t& ch)> onKeyPress;
 
+  // Whether typed characters are the control's own input (a text box, a
+  // list searched by typing, a hosted page). Where they are not, a plain
+  // letter is an access letter of the window's buttons.
+  virtual bool takesCharacters() const { return false; }
+
  protected:
   WinControl(Component* owner, std::unique_ptr<ControlWidget> widget);
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/form.h"
+#include "ui/message.h"
 
 namespace platform {
 class WebBrowser;
@@ -19,7 +20,7 @@ class WidgetHost;
 }
 namespace skin {
 class TbsFormFrame;
-class TbsSkinSpeedButton;
+class TbsSkinButton;
 }  // namespace skin
 
 namespace app {
@@ -45,15 +46,20 @@ class TCourseForm : public ui::Form {
   ui::WidgetHost* WBHost() const { return host_; }
   skin::TbsFormFrame* frame() const { return frame_; }
 
-  skin::TbsSkinSpeedButton* bsSkinButton1 = nullptr;  // "登录班级"
-  skin::TbsSkinSpeedButton* bsSkinButton2 = nullptr;  // "退出系统"
+  skin::TbsSkinButton* bsSkinButton1 = nullptr;  // "登录班级"
+  skin::TbsSkinButton* bsSkinButton2 = nullptr;  // "退出系统"
 
  private:
   ClientShared& shared_;
   skin::TbsFormFrame* frame_ = nullptr;
   ui::WidgetHost* host_ = nullptr;
   platform::WebBrowser* browser_ = nullptr;
+  // Enter pressed in the page: whether the page's focused element takes it.
+  bool pageTakesEnter();
+  void pageKeyFilter(ui::QueuedMessage& msg, bool& handled);
+
   bool entering_ = false;  // the class-entry request waits
+  int keyFilter_ = 0;
   std::shared_ptr<const void> alive_ = std::make_shared<int>(0);
 };
 

@@ -31,6 +31,8 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
  public:
   explicit TbsSkinCustomComboBox(ui::Component* owner);
   ~TbsSkinCustomComboBox() override;
+  // Typing searches the list (fixed style) or edits the text.
+  bool takesCharacters() const override { return true; }
 
   TbsSkinCustomComboBoxStyle Style() const { return style_; }
   // Edit style holds an inner edit with the current Text (TabStop off);

@@ -453,6 +453,9 @@ void TbsFormFrame::SyncCaptionActive(bool repaint) {
 }
 
 void TbsFormFrame::ResetObjectStates() {
+  // Nothing is lit any more: the next hover over any object enters it anew.
+  tracker_.HotObject = -1;
+  tracker_.PreviousHotObject = -1;
   for (auto& o : objects_) {
     if (auto* a = dynamic_cast<TbsSkinAnimateObject*>(o.get())) {
       a->MouseInside = false;
@@ -685,6 +688,7 @@ void TbsFormFrame::SetFrameState(FrameWindowState state) {
   flags_.state = state;
   switch (state) {
     case FrameWindowState::Minimized: {
+      form_->setMaximizedHint(false);  // a caption-only window is not maximised
       if (gfx::IsNullRect(savedBounds_)) savedBounds_ = form_->boundsRect();
       std::vector<gfx::Point> taken;
       for (ui::Form* other : ui::Application::instance().forms()) {
@@ -709,10 +713,14 @@ void TbsFormFrame::SetFrameState(FrameWindowState state) {
       form_->setBoundsRect(MaximizeTarget(ui::MonitorRect(*form_), ui::MonitorWorkArea(*form_),
                                           {0, 0, screen.width, screen.height},
                                           MaximizeOnFullScreen));
+      form_->setMaximizedHint(true);
       break;
     }
     case FrameWindowState::Normal: {
       flags_.rolledUpWhileMaximized = false;
+      // The window manager hears first, so that its own restoring comes
+      // before the saved bounds and does not undo them.
+      form_->setMaximizedHint(false);
       const gfx::Size before = form_->boundsRect().size();
       if (!gfx::IsNullRect(savedBounds_)) form_->setBoundsRect(savedBounds_);
       form_->setTimer(kHoverTimer, kHoverInterval);
@@ -1094,6 +1102,22 @@ void TbsFormFrame::fadeIn() {
   if (target == 255) form_->setAlpha(255);
 }
 
+void TbsFormFrame::releasePressed(gfx::Point p, PointerButton button) {
+  const std::weak_ptr<bool> alive = alive_;
+  const unsigned loopsBefore = ui::Form::modalLoopsEnded();
+  // The object's command may close the window or ask a question first.
+  tracker_.Release(objects_, p, button, *this);
+  if (alive.expired() || !*alive.lock()) return;
+  if (ui::Form::modalLoopsEnded() == loopsBefore) return;
+  // A modal loop ran from the release (the exit question of the close
+  // button, answered with the keyboard perhaps): whatever it left pressed,
+  // lit or captured is let go, so that the next press starts afresh.
+  releasePointer();
+  tracker_.PressedObject = -1;
+  ResetObjectStates();
+  if (!borderless()) form_->invalidateFrame();
+}
+
 void TbsFormFrame::nonClientPress(const ui::Message& m, PointerButton button, bool doubleClick) {
   // A press that started the framework's move/size loop belongs to it.
   if (form_->inSizeMove()) return;
@@ -1373,7 +1397,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
     case WM_NCRBUTTONUP: {
       callPrevious(m);
       const PointerButton b = m.id == WM_NCLBUTTONUP ? PointerButton::Left : PointerButton::Right;
-      tracker_.Release(objects_, toWindow(m.lparam), b, *this);
+      releasePressed(toWindow(m.lparam), b);
       return;
     }
     case WM_LBUTTONUP:
@@ -1381,7 +1405,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
       callPrevious(m);
       if (tracker_.PressedObject != -1) {
         const PointerButton b = m.id == WM_LBUTTONUP ? PointerButton::Left : PointerButton::Right;
-        tracker_.Release(objects_, {-1, -1}, b, *this);
+        releasePressed({-1, -1}, b);
       }
       return;
     default:

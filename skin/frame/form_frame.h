@@ -257,6 +257,9 @@ class TbsFormFrame : public ui::Component,
   void updatePaintContext();
   gfx::Point toWindow(ui::MessageParam screenPoint) const;
   void nonClientPress(const ui::Message& m, PointerButton button, bool doubleClick);
+  // Hands the release to the pressed object, then lets go of everything a
+  // modal loop run from it left behind.
+  void releasePressed(gfx::Point p, PointerButton button);
   void handleSkinMessage(ui::Message& m);
   void buildTrayMenu();
   void markIconButtons();

@@ -63,6 +63,10 @@ TEST_F(ProfileTest, MissingFileSectionOrKeyGivesTheDefault) {
   EXPECT_EQ(get("server"), "a");
   EXPECT_EQ(GetPrivateProfileString("student", "server", "d", path_), "d");
   EXPECT_EQ(GetPrivateProfileString("teacher", "server", "d", dir_ + "/missing/kavro.ini"), "d");
+  // A folder where the file belongs reads as no file, and cannot be written.
+  ASSERT_TRUE(fs::create_directory(dir_ + "/folder.ini"));
+  EXPECT_EQ(GetPrivateProfileString("teacher", "server", "d", dir_ + "/folder.ini"), "d");
+  EXPECT_FALSE(WritePrivateProfileString("teacher", "server", "x", dir_ + "/folder.ini").ok);
 }
 
 TEST_F(ProfileTest, ValuesAreCutToTheReadBuffer) {
