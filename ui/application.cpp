@@ -276,6 +276,7 @@ void Application::showHintNow() {
   if (onShowHint) onShowHint(text, canShow, info);
   if (!canShow || text.empty()) return;
   const gfx::Rect size = hintWindow_->calcHintRect(info.hintMaxWidth, text);
+  hintWindow_->setPopupOwner(c);
   hintWindow_->activateHint(gfx::OffsetRect(size, info.hintPos.x, info.hintPos.y), text);
   hintShown_ = true;
   hideTimer_ = scheduler().start(info.hideTimeout, [this] {

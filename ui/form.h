@@ -84,11 +84,16 @@ class Form : public WinControl {
   // Modal showing: runs a nested loop until the modal result is set (by
   // setModalResult, a button with a modal result or close) and returns it.
   // A form that is already shown modally returns mrNone at once.
+  // The form is shown as a transient of its owner (the active form, else
+  // the innermost modal form, else the visible main form): above it, on top
+  // of other windows when the owner stays on top, visible and active.
   int showModal();
   bool modal() const { return modalLoop_ != nullptr; }
   // How many modal loops of any form have ended so far: a handler that ran
   // one (a question asked from a press) finds its pointer state stale.
   static unsigned modalLoopsEnded();
+  // The form a modal showing belongs to (null when shown without one).
+  Form* modalOwner() const;
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);
 
@@ -147,6 +152,8 @@ class Form : public WinControl {
   gfx::Bitmap& frameBuffer(int width, int height);
   void placeClientWidget();
   void applyWindowFlags();
+  void applyTransientParent();
+  Form* findModalOwner() const;
   void applyPosition();
   void setActiveFlag(bool active);
   void fillMinMaxInfo(MinMaxInfo& info) const;
@@ -169,6 +176,8 @@ class Form : public WinControl {
   bool closing_ = false;
   int formModalResult_ = 0;
   QEventLoop* modalLoop_ = nullptr;
+  QPointer<QWidget> modalOwner_;  // the owner's window while shown modally
+  bool ownerOnTop_ = false;       // that owner stays on top of other windows
   bool* destroyedFlag_ = nullptr;  // set while shown modally
 };
 

@@ -441,6 +441,15 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
       }
       const unsigned id = MouseMessage(t, me->button(), false);
       if (!id) return true;
+      if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+        // The pressed control takes the focus when it can; a press on
+        // anything else (a panel, a label, an empty spot) leaves it where it
+        // is. Pop-ups never take it from the window that opened them.
+        if (auto* wc = dynamic_cast<WinControl*>(&c);
+            wc && !wc->focused() && wc->takesClickFocus() &&
+            !w.window()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+          w.setFocus(Qt::MouseFocusReason);
+      }
       // A captured pointer is grabbed by the capturing control's widget, so
       // its events arrive here already, in its coordinates.
       const QPoint p = me->position().toPoint();

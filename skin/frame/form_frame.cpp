@@ -54,6 +54,7 @@ TbsFormFrame::~TbsFormFrame() {
   *alive_ = false;
   if (menuFilter_ != 0) ui::Application::instance().removeMessageFilter(menuFilter_);
   menuFilter_ = 0;
+  stopWatchingPresses();
   releaseTrayIcon();
   if (skinData_ != nullptr) skinData_->removeRemovalListener(this);
   if (menusSkinData_ != nullptr) menusSkinData_->removeRemovalListener(this);

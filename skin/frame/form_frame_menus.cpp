@@ -101,6 +101,7 @@ void TbsFormFrame::ShowSystemMenu(const gfx::Rect& anchor) {
 }
 
 void TbsFormFrame::EnterMenuMode() {
+  stopWatchingPresses();
   if (menuFilter_ == 0) {
     menuFilter_ = ui::Application::instance().installMessageFilter(
         [this](ui::QueuedMessage& msg, bool& handled) { menuModeFilter(msg, handled); });
@@ -139,13 +140,35 @@ void TbsFormFrame::menuModeFilter(ui::QueuedMessage& msg, bool& handled) {
     handled = true;
     return;
   }
+  closeMenusOnPress(msg);
+}
+
+void TbsFormFrame::closeMenusOnPress(const ui::QueuedMessage& msg) {
   // A press anywhere but on an open level (another window, a control of
   // this one) ends the menu; the press itself goes on.
-  if (IsButtonPress(id) && menuOpen()) {
+  if (IsButtonPress(msg.message.id) && menuOpen()) {
     const auto* level =
         dynamic_cast<const TbsSkinPopupWindow*>(ui::Control::fromWidget(msg.window));
     if (level == nullptr || menu_->levelOf(*level) < 0) menu_->CloseAllMenus();
   }
+}
+
+void TbsFormFrame::watchPressesAfterMenuKey() {
+  if (pressFilter_ != 0 || !menuOpen()) return;
+  // Closing the levels may free the window: nothing of the frame is
+  // touched once its token says it is gone.
+  const std::weak_ptr<bool> token = alive_;
+  pressFilter_ = ui::Application::instance().installMessageFilter(
+      [this, token](ui::QueuedMessage& msg, bool&) {
+        if (!Alive(token)) return;
+        if (menuOpen()) closeMenusOnPress(msg);
+        if (Alive(token) && !menuOpen()) stopWatchingPresses();
+      });
+}
+
+void TbsFormFrame::stopWatchingPresses() {
+  if (pressFilter_ != 0) ui::Application::instance().removeMessageFilter(pressFilter_);
+  pressFilter_ = 0;
 }
 
 void TbsFormFrame::runCommand(StdCommand command, TbsActiveSkinObject& object) {

@@ -206,6 +206,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
         // press or move of the window. The platform's own menu loop never runs.
         if (InMenuMode()) {
           LeaveMenuMode();
+          watchPressesAfterMenuKey();
           m.result = 1;
         }
         return;
