@@ -91,11 +91,11 @@ class Form : public WinControl {
   // A window is read as a frame, a modal one as a dialog, named by its caption.
   QAccessibleInterface* createAccessible(QWidget* w) override;
   bool modal() const { return modalLoop_ != nullptr; }
-  // The form a modal showing belongs to (null when shown without one).
-  Form* modalOwner() const;
   // How many modal loops of any form have ended so far: a handler that ran
   // one (a question asked from a press) finds its pointer state stale.
   static unsigned modalLoopsEnded();
+  // The form a modal showing belongs to (null when shown without one).
+  Form* modalOwner() const;
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);
 

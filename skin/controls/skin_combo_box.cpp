@@ -940,6 +940,9 @@ void TbsSkinCustomComboBox::drawTextArea(gfx::Bitmap& bitmap, bool skinned) {
     if (gfx::IsNullRect(s->itemTextRect)) itemRect = {2, 0, tr.width() - 2, tr.height()};
     font = SelectSkinFont(UseSkinFont(), s, focus ? s->focusFontColor : s->fontColor, DefaultFont(),
                           SkinData());
+    // The section's state colour also with the default font: the item
+    // picture underneath is the skin's.
+    font.color = focus ? s->focusFontColor : s->fontColor;
   }
   gfx::Canvas c(area);
   c.setFont(font);

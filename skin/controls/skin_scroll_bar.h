@@ -89,6 +89,12 @@ class TbsSkinScrollBar : public TbsSkinCustomControl {
   // hidden list).
   void CancelTracking();
 
+  // Paints the square where a horizontal and a vertical bar meet into r of
+  // target: the button face, covered with a square of this bar's track
+  // picture, stretched, when its section has one. The Both bar's own
+  // marker and a list's corner look alike.
+  void DrawCorner(gfx::Bitmap& target, const gfx::Rect& r) const;
+
  protected:
   void wndProc(ui::Message& m) override;
   void mouseDown(ui::MouseButton button, unsigned shift, int x, int y) override;

@@ -34,6 +34,8 @@ class TbsSkinData : public DataComponent, private RemovalListener {
   std::int64_t maxPackageSize() const { return maxPackageSize_; }
   void setMaxPackageSize(std::int64_t bytes) { maxPackageSize_ = bytes; }
   SkinMessageListener* ownerWindow() const { return ownerWindow_; }
+  // The window told first, for skin data made before its owner window.
+  void setOwnerWindow(SkinMessageListener* window) { ownerWindow_ = window; }
 
   // Setting a stored skin reads its package (outside the design state);
   // null keeps the loaded skin. Errors of the reading propagate.
