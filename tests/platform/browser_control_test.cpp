@@ -343,10 +343,18 @@ TEST_F(BrowserTest, DownloadsAreSavedWithANotice) {
   std::vector<platform::DownloadNotice> notices;
   platform::BrowserProfile::setDownloadNotice(
       [&](const platform::DownloadNotice& n) { notices.push_back(n); });
+  // No click started it: saved once the question is answered yes.
+  std::vector<std::string> asked;
+  platform::BrowserProfile::setDownloadQuestion([&](const std::string& name) {
+    asked.push_back(name);
+    return true;
+  });
   ASSERT_TRUE(load("/a.html"));
   browser_->Navigate(server_->url("/report.csv"));
   WAIT_TRUE(!notices.empty(), 15000);
   platform::BrowserProfile::setDownloadNotice(nullptr);
+  platform::BrowserProfile::setDownloadQuestion(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"report.csv"});
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(notices[0].ok);
   EXPECT_EQ(notices[0].path, dir_->path().toStdString() + "/downloads/report.csv");
