@@ -314,7 +314,7 @@ TEST_F(BrowserTest, RightClicksInsideTheViewAreSwallowedByTheFilter) {
   WAIT_TRUE(title(*browser_) == "right" || title(*browser_) == "menu", 5000);
 }
 
-TEST_F(BrowserTest, NewWindowsOpenInAPlainWindowAndHistoryClears) {
+TEST_F(BrowserTest, ScriptWindowsAreRefusedAndHistoryClears) {
   ASSERT_TRUE(load("/a.html"));
   ASSERT_TRUE(load("/b.html"));
   EXPECT_GE(browser_->view()->page()->history()->count(), 2);
@@ -329,14 +329,12 @@ TEST_F(BrowserTest, NewWindowsOpenInAPlainWindowAndHistoryClears) {
     }
     return nullptr;
   };
+  // A link with a target clicked by a script, not by the user: no window
+  // (windows on the user's click are tested with the hostile pages).
   browser_->runScript(QStringLiteral("document.getElementById('blank').click()"));
-  WAIT_TRUE(newWindow() && newWindow()->LocationURL() == server_->url("/b.html"), 15000);
+  QTest::qWait(1000);
+  EXPECT_EQ(newWindow(), nullptr);
   EXPECT_EQ(browser_->LocationURL(), server_->url("/a.html"));
-  if (WebBrowser* w = newWindow()) {
-    EXPECT_TRUE(w->isWindow());
-    EXPECT_EQ(w->view()->page()->profile(), browser_->view()->page()->profile());
-    w->close();  // frees itself
-  }
 }
 
 TEST_F(BrowserTest, DownloadsAreSavedWithANotice) {

@@ -238,30 +238,6 @@ TEST_F(BrowserRequestsTest, AClickedDownloadIsNotAskedAboutAndARefusedOneLeavesN
   EXPECT_EQ(Files(folder()), std::vector<std::string>{"成绩.xls"});
 }
 
-TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
-  platform::BrowserProfile::setDownloadQuestion([](const std::string&) { return true; });
-  std::vector<platform::DownloadStatus> statuses;
-  platform::BrowserProfile::setDownloadListener([&](const platform::DownloadStatus& s) {
-    statuses.push_back(s);
-    // Cancelled at 1 %.
-    if (s.stage == platform::DownloadStatus::Stage::Progress && s.total > 0 &&
-        s.received * 100 >= s.total)
-      platform::BrowserProfile::cancelDownload(s.id);
-  });
-  ASSERT_TRUE(load("hostile/find.html"));
-  browser_->Navigate(url("hostile/big.bin"));
-  WAIT_TRUE(!statuses.empty() &&
-                statuses.back().stage == platform::DownloadStatus::Stage::Finished,
-            60000);
-  ASSERT_FALSE(statuses.empty());
-  EXPECT_FALSE(statuses.back().ok);
-  EXPECT_EQ(statuses.back().total, 2LL << 30);
-  EXPECT_LT(statuses.back().received, statuses.back().total / 10);
-  QTest::qWait(2500);
-  EXPECT_EQ(Files(folder()), std::vector<std::string>{});
-  EXPECT_EQ(platform::BrowserProfile::runningDownloads(), 0);
-}
-
 TEST_F(BrowserRequestsTest, OnlyWebAddressesAndNoOutsideProgram) {
   std::vector<std::string> notices;
   browser_->Notice = [&](WebBrowser&, const std::string& t) { notices.push_back(t); };
@@ -453,6 +429,30 @@ TEST_F(BrowserRequestsTest, AFileChooserHandsTheChosenFileToThePage) {
   click(50, 30);
   WAIT_EQ(title(), std::string("chosen 1 作业.txt"), kLoadMs);
   EXPECT_FALSE(multiple);
+}
+
+TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
+  platform::BrowserProfile::setDownloadQuestion([](const std::string&) { return true; });
+  std::vector<platform::DownloadStatus> statuses;
+  platform::BrowserProfile::setDownloadListener([&](const platform::DownloadStatus& s) {
+    statuses.push_back(s);
+    // Cancelled at 1 %.
+    if (s.stage == platform::DownloadStatus::Stage::Progress && s.total > 0 &&
+        s.received * 100 >= s.total)
+      platform::BrowserProfile::cancelDownload(s.id);
+  });
+  ASSERT_TRUE(load("hostile/find.html"));
+  browser_->Navigate(url("hostile/big.bin"));
+  WAIT_TRUE(!statuses.empty() &&
+                statuses.back().stage == platform::DownloadStatus::Stage::Finished,
+            60000);
+  ASSERT_FALSE(statuses.empty());
+  EXPECT_FALSE(statuses.back().ok);
+  EXPECT_EQ(statuses.back().total, 2LL << 30);
+  EXPECT_LT(statuses.back().received, statuses.back().total / 10);
+  QTest::qWait(2500);
+  EXPECT_EQ(Files(folder()), std::vector<std::string>{});
+  EXPECT_EQ(platform::BrowserProfile::runningDownloads(), 0);
 }
 
 }  // namespace
