@@ -68,6 +68,8 @@ void AddHostilePages(httplib::Server& s) {
     res.set_content_provider(kTotal, "application/octet-stream",
                              [](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
                                static const std::string chunk(1 << 20, 'z');
+                               // A client that went away ends the sending.
+                               if (!sink.is_writable()) return false;
                                const std::size_t n = std::min(length, chunk.size());
                                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                                (void)offset;
