@@ -102,9 +102,15 @@ std::unique_ptr<skin::TbsMessageForm> BuildScriptDialog(ClientShared& shared,
   }
   if (extra > 0) {
     const int width = std::max(f.clientWidth(), left + rowWidth + 20);
+    // The button row stays centred in the wider window.
+    const int shift = (width - f.clientWidth()) / 2;
     f.setClientSize(width, f.clientHeight() + extra);
-    for (skin::TMsgDlgBtn b : {skin::mbOK, skin::mbCancel})
-      if (skin::TbsSkinButton* button = form->button(b)) button->setTop(button->top() + extra);
+    for (skin::TMsgDlgBtn b : {skin::mbOK, skin::mbCancel}) {
+      if (skin::TbsSkinButton* button = form->button(b)) {
+        button->setTop(button->top() + extra);
+        button->setLeft(button->left() + shift);
+      }
+    }
   }
 
   return form;

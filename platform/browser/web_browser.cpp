@@ -103,8 +103,6 @@ class BrowserInput : public QObject {
     const int key = k->key();
     const Qt::KeyboardModifiers mods =
         k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    if (e->spontaneous() && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Shift)
-      b->window()->setProperty(kLastInput, Now());
     const bool ctrl = mods == Qt::ControlModifier;
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
     if ((key == Qt::Key_F5 && mods == Qt::NoModifier) || (ctrl && key == Qt::Key_R)) {
@@ -118,6 +116,10 @@ class BrowserInput : public QObject {
     if (ctrl && key == Qt::Key_0) return b->setZoomPercent(100), true;
     if (ctrl && key == Qt::Key_F) return b->requestFind(), true;
     if (ctrl && key == Qt::Key_P) return b->requestPrint(), true;
+    // A key the page gets (not one of the browser's own) lets it start a
+    // download, a window or a print.
+    if (e->spontaneous() && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Shift)
+      b->window()->setProperty(kLastInput, Now());
     return false;
   }
 
@@ -137,7 +139,10 @@ class BrowserEvents final : public engine::ViewEvents {
     if (cancel && mainFrame) b_.cancelPending_ = true;
     return !cancel;
   }
+  // The empty page behind the crash notice is the control's own: the
+  // program hears nothing of it.
   void urlChanged(const std::string& url) override {
+    if (b_.crashed_) return;
     if (b_.NavigateComplete2) b_.NavigateComplete2(b_, url);
   }
   void loadStarted() override { b_.busy_ = true; }
@@ -147,6 +152,7 @@ class BrowserEvents final : public engine::ViewEvents {
   void loadFinished() override {
     b_.busy_ = false;
     b_.applyZoom();
+    if (b_.crashed_) return;
     // A cancelled navigation ends with a failed load of the page that stays:
     // no document was completed.
     if (b_.cancelPending_) {
@@ -160,6 +166,7 @@ class BrowserEvents final : public engine::ViewEvents {
     if (b_.DocumentComplete) b_.DocumentComplete(b_, url);
   }
   void titleChanged(const std::string& title) override {
+    if (b_.crashed_) return;
     if (b_.TitleChange) b_.TitleChange(b_, title);
   }
   void linkHovered(const std::string& url) override {

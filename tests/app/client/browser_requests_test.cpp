@@ -263,34 +263,6 @@ TEST_F(BrowserRequestsTest, OnlyWebAddressesAndNoOutsideProgram) {
       << ReadFile(dir_->path() + "/launched");
 }
 
-TEST_F(BrowserRequestsTest, WindowsOpenOnlyOnAClickAndAtMostFour) {
-  std::vector<std::string> notices;
-  browser_->Notice = [&](WebBrowser&, const std::string& t) { notices.push_back(t); };
-  // A hundred window.open calls at load: none opens.
-  // (The refused windows keep the engine from telling the load's end: the
-  // title tells it.)
-  browser_->Navigate(url("hostile/windows.html"));
-  WAIT_EQ(title(), std::string("窗口"), kLoadMs);
-  QTest::qWait(500);
-  EXPECT_EQ(WebBrowser::openedWindows(), 0);
-  EXPECT_GE(notices.size(), 1u);
-  // Clicks on the button that opens a hundred and on a link with a target
-  // (some clicks of the offscreen platform do not reach the page: clicked
-  // until four are open): never more than four.
-  for (int i = 0; i < 24 && WebBrowser::openedWindows() < WebBrowser::kMaxOpenedWindows; ++i) {
-    click(20, i % 2 == 0 ? 60 : 20);
-    QTest::qWait(300);
-    EXPECT_LE(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
-  }
-  EXPECT_EQ(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
-  for (int i = 0; i < 4; ++i) click(20, i % 2 == 0 ? 60 : 20);
-  QTest::qWait(800);
-  EXPECT_EQ(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* b = dynamic_cast<WebBrowser*>(w)) b->close();
-  WAIT_TRUE(WebBrowser::openedWindows() == 0, 5000);
-}
-
 TEST_F(BrowserRequestsTest, AfterThreeDialogsInTenSecondsThePageMayBeSilenced) {
   struct Seen {
     WebBrowser::ScriptQuestion::Kind kind;
@@ -429,6 +401,36 @@ TEST_F(BrowserRequestsTest, AFileChooserHandsTheChosenFileToThePage) {
   click(50, 30);
   WAIT_EQ(title(), std::string("chosen 1 作业.txt"), kLoadMs);
   EXPECT_FALSE(multiple);
+}
+
+// (Near the end of the suite: pages of the same server load slowly after
+// a page that asked for a hundred windows.)
+TEST_F(BrowserRequestsTest, WindowsOpenOnlyOnAClickAndAtMostFour) {
+  std::vector<std::string> notices;
+  browser_->Notice = [&](WebBrowser&, const std::string& t) { notices.push_back(t); };
+  // A hundred window.open calls at load: none opens.
+  // (The refused windows keep the engine from telling the load's end: the
+  // title tells it.)
+  browser_->Navigate(url("hostile/windows.html"));
+  WAIT_EQ(title(), std::string("窗口"), kLoadMs);
+  QTest::qWait(500);
+  EXPECT_EQ(WebBrowser::openedWindows(), 0);
+  EXPECT_GE(notices.size(), 1u);
+  // Clicks on the button that opens a hundred and on a link with a target
+  // (some clicks of the offscreen platform do not reach the page: clicked
+  // until four are open): never more than four.
+  for (int i = 0; i < 24 && WebBrowser::openedWindows() < WebBrowser::kMaxOpenedWindows; ++i) {
+    click(20, i % 2 == 0 ? 60 : 20);
+    QTest::qWait(300);
+    EXPECT_LE(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
+  }
+  EXPECT_EQ(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
+  for (int i = 0; i < 4; ++i) click(20, i % 2 == 0 ? 60 : 20);
+  QTest::qWait(800);
+  EXPECT_EQ(WebBrowser::openedWindows(), WebBrowser::kMaxOpenedWindows);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* b = dynamic_cast<WebBrowser*>(w)) b->close();
+  WAIT_TRUE(WebBrowser::openedWindows() == 0, 5000);
 }
 
 TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
