@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -94,9 +95,17 @@ void Application::controlDestroyed(Control* c) {
   }
 }
 
+bool Application::minimized() const {
+  return std::any_of(minimizedForms_.begin(), minimizedForms_.end(),
+                     [](const Form* f) { return f->widget()->isMinimized(); });
+}
+
+bool Application::minimizedWithApplication(const Form* f) const {
+  return std::find(minimizedForms_.begin(), minimizedForms_.end(), f) != minimizedForms_.end();
+}
+
 void Application::minimize() {
-  if (minimized_) return;
-  minimized_ = true;
+  if (minimized()) return;
   minimizedForms_.clear();
   cancelHint();
   for (Form* f : forms_) {
@@ -121,16 +130,33 @@ void Application::removeMinimizeListener(int token) {
 }
 
 void Application::restore() {
-  if (!minimized_) return;
-  minimized_ = false;
-  for (Form* f : minimizedForms_) {
-    if (f->windowState() == WindowState::wsMaximized) f->widget()->show();
-    f->widget()->showNormal();
-    f->widget()->setGeometry(gfx::toQRect(f->boundsRect()));
+  if (restoring_ || minimizedForms_.empty()) return;
+  restoring_ = true;
+  // Showing a window again reports its state change at once: the set is
+  // taken first, so that the report finds nothing left to restore.
+  const std::vector<Form*> forms = std::exchange(minimizedForms_, {});
+  for (Form* f : forms) {
+    // A form freed meanwhile has left the open forms.
+    if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
+    // Out of the minimized state only: a window the window manager knows
+    // as maximised stays so.
+    QWidget* w = f->widget();
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->setGeometry(gfx::toQRect(f->boundsRect()));
   }
-  minimizedForms_.clear();
+  restoring_ = false;
   if (mainForm_) mainForm_->activate();
   if (onRestore) onRestore();
+}
+
+void Application::formRestoredBySystem(Form* f) {
+  if (restoring_ || !minimizedWithApplication(f)) return;
+  if (f == mainForm_) {
+    restore();
+    return;
+  }
+  std::erase(minimizedForms_, f);
 }
 
 int Application::installMessageFilter(MessageFilter filter) {
@@ -250,6 +276,7 @@ void Application::showHintNow() {
   if (onShowHint) onShowHint(text, canShow, info);
   if (!canShow || text.empty()) return;
   const gfx::Rect size = hintWindow_->calcHintRect(info.hintMaxWidth, text);
+  hintWindow_->setPopupOwner(c);
   hintWindow_->activateHint(gfx::OffsetRect(size, info.hintPos.x, info.hintPos.y), text);
   hintShown_ = true;
   hideTimer_ = scheduler().start(info.hideTimeout, [this] {

@@ -31,10 +31,19 @@ class Application {
   const std::vector<Form*>& forms() const { return forms_; }
   Form* activeForm() const { return activeForm_; }
 
-  // Minimizes every visible form / brings them back.
+  // Minimizes every visible form / brings back those still minimized.
   void minimize();
   void restore();
-  bool minimized() const { return minimized_; }
+  // Whether a form the application minimized is still minimized. Read from
+  // the windows themselves: the window manager restores them (from the task
+  // bar, on activation) without asking the application.
+  bool minimized() const;
+  // Whether f was minimized with the application and is not back yet.
+  bool minimizedWithApplication(const Form* f) const;
+  // A form's window left the minimized state by the window system's doing:
+  // it leaves the application's minimized set, and the main form's coming
+  // back brings back the forms minimized with it.
+  void formRestoredBySystem(Form* f);
   std::function<void()> onMinimize;
   std::function<void()> onRestore;
   // Further listeners of minimizing, for components that follow it for a
@@ -128,7 +137,7 @@ class Application {
   Form* activeForm_ = nullptr;
   std::vector<Form*> forms_;
   std::vector<Form*> minimizedForms_;
-  bool minimized_ = false;
+  bool restoring_ = false;
   bool terminated_ = false;
 
   int hintPause_ = 800;

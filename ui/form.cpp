@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/application.h"
 #include "ui/control_widget.h"
@@ -145,8 +146,11 @@ void Form::setFormStyle(FormStyle s) {
 
 void Form::applyWindowFlags() {
   Qt::WindowFlags f = Qt::FramelessWindowHint;
-  f |= toolWindow() ? Qt::Tool : Qt::Window;
-  if (formStyle_ == FormStyle::fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+  // A form shown modally for an owner is a dialog: the window system keeps
+  // a dialog above the window it is transient for.
+  f |= toolWindow() ? Qt::Tool : modalOwner_ ? Qt::Dialog : Qt::Window;
+  if (formStyle_ == FormStyle::fsStayOnTop || (modalOwner_ && ownerOnTop_))
+    f |= Qt::WindowStaysOnTopHint;
   if (widget()->windowFlags() == f) return;
   const bool wasVisible = widget()->isVisible();
   widget()->setWindowFlags(f);
@@ -194,6 +198,15 @@ void Form::setWindowState(WindowState s) {
       break;
     }
   }
+}
+
+void Form::setMaximizedHint(bool on) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+  QWidget* w = widget();
+  const Qt::WindowStates now = w->windowState();
+  const Qt::WindowStates want = on ? (now | Qt::WindowMaximized) : (now & ~Qt::WindowMaximized);
+  if (want != now) w->setWindowState(want);
 }
 
 gfx::Rect Form::normalBounds() const {
@@ -254,6 +267,7 @@ void Form::setVisible(bool visible) {
   // can prepare (opacity, frame) what the first picture shows.
   perform(WM_SHOWWINDOW, visible ? 1 : 0);
   if (visible) {
+    applyTransientParent();
     if (windowState_ == WindowState::wsMinimized)
       widget()->showMinimized();
     else
@@ -274,10 +288,46 @@ void Form::setVisible(bool visible) {
   perform(CM_VISIBLECHANGED, visible ? 1 : 0);
 }
 
+Form* Form::findModalOwner() const {
+  Application& app = Application::instance();
+  const auto usable = [this](Form* f) { return f != nullptr && f != this && f->visible(); };
+  // The innermost modal form first: it is the one the user works in, even
+  // before the window system has reported it active, and a form below it
+  // would be hidden under it.
+  if (auto* modal = dynamic_cast<Form*>(Control::fromWidget(QApplication::activeModalWidget())))
+    if (usable(modal)) return modal;
+  if (usable(app.activeForm())) return app.activeForm();
+  if (usable(app.mainForm())) return app.mainForm();
+  return nullptr;
+}
+
+Form* Form::modalOwner() const {
+  return modalOwner_ ? dynamic_cast<Form*>(Control::fromWidget(modalOwner_.data())) : nullptr;
+}
+
+void Form::applyTransientParent() {
+  QWindow* owner = modalOwner_ ? modalOwner_->windowHandle() : nullptr;
+  // The native window is made before it maps, so that the window system
+  // learns its owner with it.
+  if (owner == nullptr && widget()->windowHandle() == nullptr) return;
+  widget()->winId();
+  QWindow* window = widget()->windowHandle();
+  if (window != nullptr && window->transientParent() != owner) window->setTransientParent(owner);
+}
+namespace {
+unsigned gModalLoopsEnded = 0;
+}  // namespace
+
+unsigned Form::modalLoopsEnded() { return gModalLoopsEnded; }
+
 int Form::showModal() {
   if (modalLoop_) return mrNone;
   if (visible_) setVisible(false);
   formModalResult_ = mrNone;
+  Form* owner = findModalOwner();
+  modalOwner_ = owner != nullptr ? owner->widget() : nullptr;
+  ownerOnTop_ = owner != nullptr && owner->widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  applyWindowFlags();
   widget()->setWindowModality(Qt::ApplicationModal);
   Form* previousActive = Application::instance().activeForm();
   QEventLoop loop;
@@ -288,12 +338,17 @@ int Form::showModal() {
   destroyedFlag_ = &destroyed;
   setVisible(true);
   if (formModalResult_ == mrNone) loop.exec(QEventLoop::DialogExec);
+  ++gModalLoopsEnded;
   if (destroyed) return mrCancel;
   destroyedFlag_ = nullptr;
   modalLoop_ = nullptr;
   const int result = formModalResult_;
   setVisible(false);
   widget()->setWindowModality(Qt::NonModal);
+  // Shown again later, the form is a window of its own.
+  modalOwner_ = nullptr;
+  ownerOnTop_ = false;
+  applyWindowFlags();
   if (previousActive && previousActive != this) previousActive->activate();
   return result;
 }
@@ -342,6 +397,22 @@ void CollectTabOrder(const WinControl& parent, std::vector<WinControl*>& out) {
   }
 }
 
+// Whether any of the control shows inside the window's client area: its
+// rectangle clipped by every container's client area up to the form's. A
+// control placed below a folded window's bottom edge is no Tab stop.
+bool ShowsInClientArea(const WinControl& c) {
+  const auto onScreen = [](const Control& k, const gfx::Rect& local) {
+    const gfx::Point at = k.clientToScreen({local.left, local.top});
+    return gfx::Rect::fromSize(at.x, at.y, local.width(), local.height());
+  };
+  gfx::Rect r = onScreen(c, {0, 0, c.width(), c.height()});
+  for (const Control* p = c.parent(); p != nullptr; p = p->parent()) {
+    r = gfx::IntersectRect(r, onScreen(*p, p->clientRect()));
+    if (gfx::IsNullRect(r)) return false;
+  }
+  return !gfx::IsNullRect(r);
+}
+
 }  // namespace
 
 bool Form::selectNext(bool forward) {
@@ -361,7 +432,7 @@ bool Form::selectNext(bool forward) {
     const int at = current < 0 ? (forward ? step - 1 : n - step)
                                : ((current + (forward ? step : -step)) % n + n) % n;
     WinControl* next = order[static_cast<std::size_t>(at)];
-    if (!next->tabStop() || !next->canFocus()) continue;
+    if (!next->tabStop() || !next->canFocus() || !ShowsInClientArea(*next)) continue;
     next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
@@ -396,8 +467,9 @@ Control* FindDialogButton(const WinControl& parent, bool wantDefault) {
 }
 }  // namespace
 
-bool Form::dialogKey(int key) {
+bool Form::dialogKey(int key, unsigned shift) {
   if (key != VK_RETURN && key != VK_ESCAPE) return false;
+  if (key == VK_ESCAPE && (shift & ssShift)) return false;
   Control* button = FindDialogButton(*this, key == VK_RETURN);
   if (!button) return false;
   button->click();
@@ -539,7 +611,7 @@ void Form::wndProc(Message& m) {
       }
       return;
     case CM_DIALOGKEY:
-      m.result = dialogKey(static_cast<int>(m.wparam)) ? 1 : 0;
+      m.result = dialogKey(static_cast<int>(m.wparam), static_cast<unsigned>(m.lparam)) ? 1 : 0;
       return;
     default:
       break;

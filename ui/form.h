@@ -64,6 +64,12 @@ class Form : public WinControl {
   void setWindowState(WindowState s);
   // Bounds of the normal state (kept while maximized or minimized).
   gfx::Rect normalBounds() const;
+  // Tells the window manager whether a frame drawn by the program shows
+  // the window maximised (_NET_WM_STATE_MAXIMIZED_* on X11), so that its
+  // task bar and its own placement agree with the frame. The window manager
+  // then places the window on its work area; the form follows it. Nothing
+  // is told where no window manager runs (the offscreen platform).
+  void setMaximizedHint(bool on);
 
   const gfx::Bitmap& icon() const { return icon_; }
   void setIcon(const gfx::Bitmap& icon);
@@ -78,8 +84,16 @@ class Form : public WinControl {
   // Modal showing: runs a nested loop until the modal result is set (by
   // setModalResult, a button with a modal result or close) and returns it.
   // A form that is already shown modally returns mrNone at once.
+  // The form is shown as a transient of its owner (the active form, else
+  // the innermost modal form, else the visible main form): above it, on top
+  // of other windows when the owner stays on top, visible and active.
   int showModal();
   bool modal() const { return modalLoop_ != nullptr; }
+  // The form a modal showing belongs to (null when shown without one).
+  Form* modalOwner() const;
+  // How many modal loops of any form have ended so far: a handler that ran
+  // one (a question asked from a press) finds its pointer state stale.
+  static unsigned modalLoopsEnded();
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);
 
@@ -117,8 +131,9 @@ class Form : public WinControl {
   void wndProc(Message& m) override;
   void setVisible(bool visible) override;
   void keyDown(int& key, unsigned shift) override;
-  // Enter and Escape for the default and cancel buttons; true when taken.
-  virtual bool dialogKey(int key);
+  // Enter and Escape for the default and cancel buttons (Escape only with
+  // no shift key held); true when taken.
+  virtual bool dialogKey(int key, unsigned shift);
 
   // The built-in frame, used when no hook answers the non-client queries:
   // a plain border and caption in system colours.
@@ -137,6 +152,8 @@ class Form : public WinControl {
   gfx::Bitmap& frameBuffer(int width, int height);
   void placeClientWidget();
   void applyWindowFlags();
+  void applyTransientParent();
+  Form* findModalOwner() const;
   void applyPosition();
   void setActiveFlag(bool active);
   void fillMinMaxInfo(MinMaxInfo& info) const;
@@ -159,6 +176,8 @@ class Form : public WinControl {
   bool closing_ = false;
   int formModalResult_ = 0;
   QEventLoop* modalLoop_ = nullptr;
+  QPointer<QWidget> modalOwner_;  // the owner's window while shown modally
+  bool ownerOnTop_ = false;       // that owner stays on top of other windows
   bool* destroyedFlag_ = nullptr;  // set while shown modally
 };
 

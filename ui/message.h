@@ -86,7 +86,13 @@ enum MessageId : unsigned {
   CM_ENABLEDCHANGED = CM_BASE + 4,
   CM_VISIBLECHANGED = CM_BASE + 5,
   CM_FONTCHANGED = CM_BASE + 6,
-  CM_DIALOGKEY = CM_BASE + 7,  // wparam: the key; result 1 when a dialog button took it
+  // Enter or Escape for the window's default and cancel buttons. wparam:
+  // the key; lparam: the shift state; result 1 when a dialog button took it.
+  CM_DIALOGKEY = CM_BASE + 7,
+  // A plain letter or digit typed where the focused control takes no
+  // characters, for the access letters of the window's buttons. wparam: the
+  // character in upper case; result 1 when a button took it.
+  CM_DIALOGCHAR = CM_BASE + 8,
 };
 
 // Hit-test codes answered to WM_NCHITTEST.

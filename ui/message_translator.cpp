@@ -441,6 +441,15 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
       }
       const unsigned id = MouseMessage(t, me->button(), false);
       if (!id) return true;
+      if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick) {
+        // The pressed control takes the focus when it can; a press on
+        // anything else (a panel, a label, an empty spot) leaves it where it
+        // is. Pop-ups never take it from the window that opened them.
+        if (auto* wc = dynamic_cast<WinControl*>(&c);
+            wc && !wc->focused() && wc->takesClickFocus() &&
+            !w.window()->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+          w.setFocus(Qt::MouseFocusReason);
+      }
       // A captured pointer is grabbed by the capturing control's widget, so
       // its events arrive here already, in its coordinates.
       const QPoint p = me->position().toPoint();
@@ -527,7 +536,13 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
           key = static_cast<int>(m.wparam);
         }
         if (press && key && owner && (key == VK_RETURN || key == VK_ESCAPE)) {
-          if (owner->perform(CM_DIALOGKEY, key)) return true;
+          if (owner->perform(CM_DIALOGKEY, key, shift)) return true;
+        }
+        // A plain letter or digit where the focused control takes no
+        // characters is an access letter of the window's buttons.
+        if (press && key && owner && !(shift & (ssCtrl | ssAlt)) && !target->takesCharacters() &&
+            ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+          if (owner->perform(CM_DIALOGCHAR, key)) return true;
         }
         // Tab moves the focus the usual way.
         if (key == VK_TAB) return false;
@@ -585,11 +600,15 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
 
     case QEvent::WindowStateChange:
       if (role == ControlWidget::Role::Window) {
-        if (w.isMinimized() && form->windowState_ != WindowState::wsMinimized && !app.minimized()) {
+        if (w.isMinimized() && form->windowState_ != WindowState::wsMinimized &&
+            !app.minimizedWithApplication(form)) {
           form->windowState_ = WindowState::wsMinimized;
         } else if (!w.isMinimized() && form->windowState_ == WindowState::wsMinimized) {
           form->windowState_ = WindowState::wsNormal;
         }
+        // Restored from the task bar or by the window manager: the
+        // application follows (the main form brings back the others).
+        if (!w.isMinimized()) app.formRestoredBySystem(form);
       }
       return false;
 

@@ -16,6 +16,8 @@ class WidgetHost : public WinControl {
   QWidget* hostedWidget() const { return hosted_; }
   // Whether w is the hosted widget or inside it.
   bool holds(const QWidget* w) const;
+  // The hosted widget takes whatever it wants of the typing.
+  bool takesCharacters() const override { return true; }
 
  protected:
   void wndProc(Message& m) override;

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/control_widget.h"
 #include "ui/graphics/qt_convert.h"
@@ -72,9 +74,43 @@ void WinControl::setVisible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;
   perform(WM_SHOWWINDOW, visible ? 1 : 0);
+  if (visible) attachPopupToOwner();
   widget()->setVisible(visible);
   if (visible) widget()->raise();
   perform(CM_VISIBLECHANGED, visible ? 1 : 0);
+}
+
+void WinControl::setPopupOwner(const Control* opener) {
+  QWidget* top = opener != nullptr ? opener->widget()->window() : nullptr;
+  popupOwner_ = top != widget() ? top : nullptr;
+}
+
+void WinControl::attachPopupToOwner() {
+  QWidget* owner = popupOwner_.data();
+  if (owner == nullptr) {
+    // No opener given: the window the user works in now, a modal one first.
+    owner = QApplication::activeModalWidget();
+    if (owner == nullptr) owner = QApplication::activeWindow();
+  }
+  if (owner == widget() || (owner != nullptr && !owner->isWindow())) owner = nullptr;
+  // The native window is made now so that it can be given its owner before
+  // it maps: the window system places a transient above its owner, and a
+  // modal owner lets its own transients take the pointer.
+  widget()->winId();
+  QWindow* window = widget()->windowHandle();
+  if (window == nullptr) return;
+  QWindow* ownerWindow = owner != nullptr ? owner->windowHandle() : nullptr;
+  if (window->transientParent() != ownerWindow) window->setTransientParent(ownerWindow);
+}
+
+QWidget* WinControl::popupOwnerWindow() const {
+  if (kind_ == WindowKind::Child || !visible_) return nullptr;
+  const QWindow* window = widget()->windowHandle();
+  const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
+  if (owner == nullptr) return nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == owner) return top;
+  return nullptr;
 }
 
 QWidget* WinControl::containerWidget() const { return widget(); }
@@ -175,7 +211,11 @@ void WinControl::realign() {
 
 void WinControl::setTabStop(bool on) {
   tabStop_ = on;
-  widget()->setFocusPolicy(on ? Qt::StrongFocus : (acceptsFocus_ ? Qt::ClickFocus : Qt::NoFocus));
+  // A click focuses only the control pressed itself (the translator gives
+  // it the focus): the window system would also hand the focus up to the
+  // first container that takes it, so that a click on an empty spot of a
+  // panel inside a page control took the focus from the box being typed in.
+  widget()->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void WinControl::setAcceptsFocus(bool on) {
@@ -222,6 +262,8 @@ void WinControl::restackTabOrder() {
     prev = c->widget();
   }
 }
+
+bool WinControl::takesClickFocus() const { return (tabStop_ || acceptsFocus_) && canFocus(); }
 
 bool WinControl::canFocus() const {
   if (!(tabStop_ || acceptsFocus_)) return false;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include <QPointer>
+
 #include "ui/control.h"
 
 namespace ui {
@@ -42,6 +44,8 @@ class WinControl : public Control {
   bool acceptsFocus() const { return acceptsFocus_; }
   void setAcceptsFocus(bool on);
   bool canFocus() const;
+  // Whether a press of the pointer on the control itself gives it the focus.
+  bool takesClickFocus() const;
   void setFocus();
   bool focused() const;
 
@@ -70,6 +74,15 @@ class WinControl : public Control {
   bool caretVisible() const { return caretShown_ && caretWidth_ > 0; }
 
   WindowKind windowKind() const { return kind_; }
+  // A pop-up belongs to the window of the control that opens it: it is
+  // shown as that window's transient, stays above it and is never blocked
+  // by the window's modality. Without an opener (or once the opener's
+  // window is gone) it belongs to the modal or active window of the moment
+  // it shows.
+  void setPopupOwner(const Control* opener);
+  // The top-level window the pop-up belongs to while it is shown (null for
+  // child controls and hidden pop-ups).
+  QWidget* popupOwnerWindow() const;
   // The widget that child controls are placed in (the client widget of a form).
   virtual QWidget* containerWidget() const;
 
@@ -79,6 +92,11 @@ class WinControl : public Control {
   std::function<void(Control&, int& key, unsigned shift)> onKeyDown;
   std::function<void(Control&, int& key, unsigned shift)> onKeyUp;
   std::function<void(Control&, char32_t& ch)> onKeyPress;
+
+  // Whether typed characters are the control's own input (a text box, a
+  // list searched by typing, a hosted page). Where they are not, a plain
+  // letter is an access letter of the window's buttons.
+  virtual bool takesCharacters() const { return false; }
 
  protected:
   WinControl(Component* owner, std::unique_ptr<ControlWidget> widget);
@@ -99,9 +117,11 @@ class WinControl : public Control {
   void restackTabOrder();
   void paintCaret(QWidget* target);
   void blinkCaret();
+  void attachPopupToOwner();
 
   std::vector<Control*> controls_;
   WindowKind kind_ = WindowKind::Child;
+  QPointer<QWidget> popupOwner_;
   int alignLock_ = 0;
   bool aligning_ = false;
   bool tabStop_ = false;

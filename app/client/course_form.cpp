@@ -4,11 +4,12 @@
 #include <array>
 
 #include "app/client/client_shared.h"
+#include "app/client/console_routing.h"
 #include "app/client/course_form_choice.h"
 #include "app/client/login_form_parts.h"
 #include "app/core/login_request.h"
 #include "platform/browser/web_browser.h"
-#include "skin/controls/skin_speed_button.h"
+#include "skin/controls/skin_button.h"
 #include "skin/frame/form_frame.h"
 #include "ui/widget_host.h"
 
@@ -17,10 +18,10 @@ namespace app {
 namespace {
 
 using C = ControlClass;
-constexpr std::array<ControlRow, 3> kCourseControls{{
+constexpr std::array<DialogControlRow, 3> kCourseControls{{
     {"WB", C::Browser, "", 0, 0, 536, 345, "", ""},
-    {"bsSkinButton1", C::SpeedButton, "", 163, 360, 85, 25, "登录班级", "toolbutton"},
-    {"bsSkinButton2", C::SpeedButton, "", 271, 360, 85, 25, "退出系统", "toolbutton"},
+    {"bsSkinButton1", C::Button, "", 163, 360, 85, 25, "登录班级", "toolbutton"},
+    {"bsSkinButton2", C::Button, "", 271, 360, 85, 25, "退出系统", "toolbutton"},
 }};
 
 }  // namespace
@@ -38,14 +39,17 @@ TCourseForm::TCourseForm(ClientShared& shared, ui::Component* owner)
   host_ = static_cast<ui::WidgetHost*>(controls.at("WB"));
   host_->setAlign(ui::Align::alTop);
   browser_ = static_cast<platform::WebBrowser*>(host_->hostedWidget());
-  bsSkinButton1 = static_cast<skin::TbsSkinSpeedButton*>(controls.at("bsSkinButton1"));
-  bsSkinButton2 = static_cast<skin::TbsSkinSpeedButton*>(controls.at("bsSkinButton2"));
+  bsSkinButton1 = static_cast<skin::TbsSkinButton*>(controls.at("bsSkinButton1"));
+  bsSkinButton2 = static_cast<skin::TbsSkinButton*>(controls.at("bsSkinButton2"));
 
-  browser_->TitleChange = [this](platform::WebBrowser&, const std::string& title) {
-    WBTitleChange(title);
+  browser_->TitleChange = [this](platform::WebBrowser& b, const std::string& title) {
+    WBTitleChange(ReportedTitle(title, b.LocationURL()));
   };
   bsSkinButton1->OnClick = [this](ui::Control&) { bsSkinButton1Click(); };
   bsSkinButton2->OnClick = [this](ui::Control&) { bsSkinButton2Click(); };
+  // Enter that the page leaves alone (the engine hands it back to the
+  // browser's host) enters the chosen class.
+  bsSkinButton1->setDefault(true);
   onShow = [this](ui::Form&) { FormShow(); };
   onCloseQuery = [this](ui::Form&, bool& canClose) { canClose = FormCloseQuery(); };
   shared_.addRightClickBrowser(browser_);
@@ -57,8 +61,9 @@ TCourseForm::~TCourseForm() = default;
 void TCourseForm::FormShow() { MayClose = false; }
 
 void TCourseForm::WBTitleChange(const std::string& title) {
-  // Until a page has its own title the engine reports the address instead.
-  if (title.find("http://") == std::string::npos) setCaption(title);
+  // Until a page has its own title the engine reports its address without
+  // the scheme; ReportedTitle gave it back whole, so the rule leaves it out.
+  if (const auto caption = CaptionFromTitle(title)) setCaption(*caption);
 }
 
 void TCourseForm::bsSkinButton1Click() {

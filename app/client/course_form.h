@@ -19,7 +19,7 @@ class WidgetHost;
 }
 namespace skin {
 class TbsFormFrame;
-class TbsSkinSpeedButton;
+class TbsSkinButton;
 }  // namespace skin
 
 namespace app {
@@ -45,8 +45,8 @@ class TCourseForm : public ui::Form {
   ui::WidgetHost* WBHost() const { return host_; }
   skin::TbsFormFrame* frame() const { return frame_; }
 
-  skin::TbsSkinSpeedButton* bsSkinButton1 = nullptr;  // "登录班级"
-  skin::TbsSkinSpeedButton* bsSkinButton2 = nullptr;  // "退出系统"
+  skin::TbsSkinButton* bsSkinButton1 = nullptr;  // "登录班级"
+  skin::TbsSkinButton* bsSkinButton2 = nullptr;  // "退出系统"
 
  private:
   ClientShared& shared_;

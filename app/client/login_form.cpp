@@ -18,13 +18,13 @@
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/web_browser.h"
 #include "platform/browser_settings.h"
+#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_combo_box.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_menu_button.h"
 #include "skin/controls/skin_page_control.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_password_edit.h"
-#include "skin/controls/skin_speed_button.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/frame/form_frame.h"
 #include "ui/monitor.h"
@@ -39,7 +39,7 @@ constexpr int kClientHeight = 246;
 // Every control of the window, containers before what they hold; places are
 // inside the container. The pictures beside the three rows are our own.
 using C = ControlClass;
-constexpr std::array<ControlRow, 31> kLoginControls{{
+constexpr std::array<DialogControlRow, 31> kLoginControls{{
     {"PageControl1", C::PageControl, "", 0, 0, kClientWidth, 189, "", "tab"},
     {"bsSkinTabSheet1", C::TabSheet, "PageControl1", 0, 0, 0, 0, "进入虚拟教室", ""},
     {"bsSkinTextLabel3", C::TextLabel, "bsSkinTabSheet1", 14, 22, 110, 13, "服务器", "stdlabel"},
@@ -52,8 +52,8 @@ constexpr std::array<ControlRow, 31> kLoginControls{{
     {"Image3", C::Picture, "bsSkinTabSheet1", 20, 56, 46, 47, "", "login-classroom.png"},
     {"Image1", C::Picture, "bsSkinTabSheet1", 20, 109, 46, 51, "", "login-key.png"},
     {"bsSkinMenuButton1", C::MenuButton, "", 7, 207, 87, 25, "高级设置", "toolmenubutton"},
-    {"bsSkinButton1", C::SpeedButton, "", 191, 208, 85, 25, "进入教室", "toolbutton"},
-    {"bsSkinButton2", C::SpeedButton, "", 287, 208, 85, 25, "退出系统", "toolbutton"},
+    {"bsSkinButton1", C::Button, "", 191, 208, 85, 25, "进入教室", "toolbutton"},
+    {"bsSkinButton2", C::Button, "", 287, 208, 85, 25, "退出系统", "toolbutton"},
     {"bsSkinGroupBox2", C::GroupBox, "", 6, 256, 369, 63, "其他选项", "groupbox"},
     {"bsSkinStdLabel1", C::StdLabel, "bsSkinGroupBox2", 11, 28, 35, 29, "界面\n风格", "stdlabel"},
     {"bsSkinComboBox2", C::ComboBox, "bsSkinGroupBox2", 48, 28, 99, 25, "", "combobox"},
@@ -62,8 +62,7 @@ constexpr std::array<ControlRow, 31> kLoginControls{{
     {"bsSkinGroupBox1", C::GroupBox, "", 6, 325, 369, 130, "代理设置", "groupbox"},
     {"bsSkinStdLabel2", C::StdLabel, "bsSkinGroupBox1", 10, 32, 36, 13, "类型：", "stdlabel"},
     {"bsSkinComboBox3", C::ComboBox, "bsSkinGroupBox1", 48, 28, 120, 20, "", "combobox"},
-    {"bsSkinSpeedButton1", C::SpeedButton, "bsSkinGroupBox1", 236, 29, 65, 25, "测试",
-     "toolbutton"},
+    {"bsSkinSpeedButton1", C::Button, "bsSkinGroupBox1", 236, 29, 65, 25, "测试", "toolbutton"},
     {"bsSkinStdLabel3", C::StdLabel, "bsSkinGroupBox1", 10, 63, 36, 13, "地址：", "stdlabel"},
     {"bsSkinEdit2", C::Edit, "bsSkinGroupBox1", 48, 60, 121, 18, "", "edit"},
     {"bsSkinStdLabel6", C::StdLabel, "bsSkinGroupBox1", 199, 63, 36, 13, "端口：", "stdlabel"},
@@ -106,14 +105,14 @@ TLoginForm::TLoginForm(ClientShared& shared, ui::Component* owner)
   bsSkinEdit1 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit1");
   bsSkinPasswordEdit1 = Get<skin::TbsSkinPasswordEdit>(controls, "bsSkinPasswordEdit1");
   bsSkinMenuButton1 = Get<skin::TbsSkinMenuButton>(controls, "bsSkinMenuButton1");
-  bsSkinButton1 = Get<skin::TbsSkinSpeedButton>(controls, "bsSkinButton1");
-  bsSkinButton2 = Get<skin::TbsSkinSpeedButton>(controls, "bsSkinButton2");
+  bsSkinButton1 = Get<skin::TbsSkinButton>(controls, "bsSkinButton1");
+  bsSkinButton2 = Get<skin::TbsSkinButton>(controls, "bsSkinButton2");
   bsSkinGroupBox1 = Get<skin::TbsSkinGroupBox>(controls, "bsSkinGroupBox1");
   bsSkinGroupBox2 = Get<skin::TbsSkinGroupBox>(controls, "bsSkinGroupBox2");
   bsSkinComboBox2 = Get<skin::TbsSkinComboBox>(controls, "bsSkinComboBox2");
   bsSkinEdit5 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit5");
   bsSkinComboBox3 = Get<skin::TbsSkinComboBox>(controls, "bsSkinComboBox3");
-  bsSkinSpeedButton1 = Get<skin::TbsSkinSpeedButton>(controls, "bsSkinSpeedButton1");
+  bsSkinSpeedButton1 = Get<skin::TbsSkinButton>(controls, "bsSkinSpeedButton1");
   bsSkinEdit2 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit2");
   bsSkinEdit3 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit3");
   bsSkinEdit4 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit4");
@@ -157,6 +156,9 @@ TLoginForm::TLoginForm(ClientShared& shared, ui::Component* owner)
     box->setEnabled(false);
   }
   bsSkinSpeedButton1->setEnabled(false);
+  // Enter in any box that does not take it itself logs in: the enter
+  // button is the window's default button.
+  bsSkinButton1->setDefault(true);
 
   bsSkinComboBox2->OnChange = [this](ui::Control&) {
     if (!quiet_) bsSkinComboBox2Change();
@@ -327,15 +329,20 @@ void TLoginForm::bsSkinButton1Click() {
     case LoginOutcome::Step::Stopped:
     case LoginOutcome::Step::Failed:
     case LoginOutcome::Step::Refused:
-    case LoginOutcome::Step::SaveFailed:
       showAndFocus(out.message);
       return;
     case LoginOutcome::Step::Configure:
       if (!openCourseWindow(out.pageUrl, false)) return;
       close();  // MayClose is clear: the teacher is back in this window
       return;
+    case LoginOutcome::Step::SaveFailed:
     case LoginOutcome::Step::Accepted:
       MayClose = true;
+      if (out.step == LoginOutcome::Step::SaveFailed) {
+        // The settings are lost, not the login: said, then the class list.
+        ShowUserMessage(shared_, out.message);
+        if (alive.expired()) return;
+      }
       if (!openCourseWindow(out.pageUrl, true)) return;
       close();
       writeBrowserSettings();
@@ -349,7 +356,10 @@ bool TLoginForm::openCourseWindow(const std::string& url, bool classList) {
   const std::weak_ptr<const void> alive = alive_;
   loggingIn_ = true;
   // After a configuration visit the class list needs its entry button again.
-  course->bsSkinButton1->setVisible(classList);
+  if (classList)
+    course->bsSkinButton1->show();
+  else
+    course->bsSkinButton1->hide();
   course->WB().Navigate(url);
   course->showModal();
   if (alive.expired()) return false;

@@ -22,7 +22,7 @@ class TbsSkinGroupBox;
 class TbsSkinMenuButton;
 class TbsSkinPageControl;
 class TbsSkinPasswordEdit;
-class TbsSkinSpeedButton;
+class TbsSkinButton;
 }  // namespace skin
 
 namespace app {
@@ -73,14 +73,14 @@ class TLoginForm : public ui::Form, public SettingsLoadTarget {
   skin::TbsSkinEdit* bsSkinEdit1 = nullptr;          // classroom number
   skin::TbsSkinPasswordEdit* bsSkinPasswordEdit1 = nullptr;
   skin::TbsSkinMenuButton* bsSkinMenuButton1 = nullptr;
-  skin::TbsSkinSpeedButton* bsSkinButton1 = nullptr;
-  skin::TbsSkinSpeedButton* bsSkinButton2 = nullptr;
+  skin::TbsSkinButton* bsSkinButton1 = nullptr;
+  skin::TbsSkinButton* bsSkinButton2 = nullptr;
   skin::TbsSkinGroupBox* bsSkinGroupBox1 = nullptr;
   skin::TbsSkinGroupBox* bsSkinGroupBox2 = nullptr;
   skin::TbsSkinComboBox* bsSkinComboBox2 = nullptr;  // skin
   skin::TbsSkinEdit* bsSkinEdit5 = nullptr;          // server port
   skin::TbsSkinComboBox* bsSkinComboBox3 = nullptr;  // proxy mode
-  skin::TbsSkinSpeedButton* bsSkinSpeedButton1 = nullptr;
+  skin::TbsSkinButton* bsSkinSpeedButton1 = nullptr;
   skin::TbsSkinEdit* bsSkinEdit2 = nullptr;  // proxy address
   skin::TbsSkinEdit* bsSkinEdit3 = nullptr;  // proxy port
   skin::TbsSkinEdit* bsSkinEdit4 = nullptr;  // proxy user

@@ -11,13 +11,13 @@
 #include "app/client/client_shared.h"
 #include "platform/browser/web_browser.h"
 #include "resources/builtin_pictures.h"
+#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_combo_box.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_menu_button.h"
 #include "skin/controls/skin_page_control.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_password_edit.h"
-#include "skin/controls/skin_speed_button.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/dialogs/skin_message.h"
 #include "ui/form.h"
@@ -29,13 +29,13 @@ namespace {
 
 // Gives a skinned control its section and the skin data it draws from.
 template <class T>
-T* Skinned(T* control, const ControlRow& row, skin::TbsSkinData* skinData) {
+T* Skinned(T* control, const DialogControlRow& row, skin::TbsSkinData* skinData) {
   if (row.section != nullptr && *row.section != '\0') control->SetSkinDataName(row.section);
   control->SetSkinData(skinData);
   return control;
 }
 
-ui::Control* MakeControl(ui::Form& form, const ControlRow& row, skin::TbsSkinData* data) {
+ui::Control* MakeControl(ui::Form& form, const DialogControlRow& row, skin::TbsSkinData* data) {
   switch (row.cls) {
     case ControlClass::PageControl:
       return Skinned(new skin::TbsSkinPageControl(&form), row, data);
@@ -62,8 +62,8 @@ ui::Control* MakeControl(ui::Form& form, const ControlRow& row, skin::TbsSkinDat
       return Skinned(new skin::TbsSkinEdit(&form), row, data);
     case ControlClass::PasswordEdit:
       return Skinned(new skin::TbsSkinPasswordEdit(&form), row, data);
-    case ControlClass::SpeedButton:
-      return Skinned(new skin::TbsSkinSpeedButton(&form), row, data);
+    case ControlClass::Button:
+      return Skinned(new skin::TbsSkinButton(&form), row, data);
     case ControlClass::MenuButton:
       return Skinned(new skin::TbsSkinMenuButton(&form), row, data);
     case ControlClass::GroupBox:
@@ -82,9 +82,9 @@ ui::Control* MakeControl(ui::Form& form, const ControlRow& row, skin::TbsSkinDat
 }  // namespace
 
 std::map<std::string, ui::Control*> BuildControls(ui::Form& form, skin::TbsSkinData* skinData,
-                                                  std::span<const ControlRow> rows) {
+                                                  std::span<const DialogControlRow> rows) {
   std::map<std::string, ui::Control*> built;
-  for (const ControlRow& row : rows) {
+  for (const DialogControlRow& row : rows) {
     ui::WinControl* container = &form;
     if (*row.container != '\0') {
       auto it = built.find(row.container);

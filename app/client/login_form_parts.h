@@ -38,7 +38,7 @@ enum class ControlClass {
   EditCombo,     // TbsSkinComboBox with an editable text
   Edit,          // TbsSkinEdit
   PasswordEdit,  // TbsSkinPasswordEdit
-  SpeedButton,   // TbsSkinSpeedButton
+  Button,        // TbsSkinButton: taken by Tab, pressed by Space and Enter
   MenuButton,    // TbsSkinMenuButton
   GroupBox,      // TbsSkinGroupBox
   Picture,       // WindowPicture: not skinned
@@ -48,7 +48,7 @@ enum class ControlClass {
 // One control of a window. The container is named by an earlier row; an
 // empty container is the window itself. A picture's "section" is the name
 // of its picture file.
-struct ControlRow {
+struct DialogControlRow {
   const char* name;
   ControlClass cls;
   const char* container;
@@ -61,7 +61,7 @@ struct ControlRow {
 // drawing from `skinData` with its section; labels keep the table's size
 // rather than their text's. Returns them by name.
 std::map<std::string, ui::Control*> BuildControls(ui::Form& form, skin::TbsSkinData* skinData,
-                                                  std::span<const ControlRow> rows);
+                                                  std::span<const DialogControlRow> rows);
 
 // A picture the program carries, drawn at the control's size over its
 // parent (transparent where the picture is). Not skinned.

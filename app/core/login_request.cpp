@@ -65,10 +65,12 @@ LoginOutcome SubmitLogin(const LoginInput& input, LoginState& state, HttpClient&
                                 input.proxyMode, input.proxy.address, input.proxy.port,
                                 input.proxy.user, input.proxy.password});
   } catch (const SettingsWriteError& e) {
-    // The login stands; the teacher sees the reply, as after any failure here.
+    // The login stands: the teacher is told which file could not be
+    // written, as the error it is, and goes on to the course list.
     out.step = LoginOutcome::Step::SaveFailed;
-    out.message = {Kind::Information, DisplayTextOfReply(reply.body)};
+    out.message = {Kind::Error, e.what()};
     out.saveError = std::string(e.what()) + ": " + e.reason();
+    out.pageUrl = CourseListUrl(state);
     return out;
   }
   out.step = LoginOutcome::Step::Accepted;

@@ -31,14 +31,15 @@ struct LoginOutcome {
     Failed,      // the request failed: "连接到服务器失败"
     Configure,   // "configds": open the course window on `pageUrl`, entry button hidden
     Refused,     // the server's message, shown as information; nothing saved
-    SaveFailed,  // accepted, but the settings could not be written; the reply is shown
+    SaveFailed,  // accepted, but the settings could not be written: the error
+                 // "Unable to write to <path>" is shown, then as Accepted
     Accepted,    // ClassroomId set and settings saved; open the course window on `pageUrl`
     Abandoned,   // an event handler destroyed a client while the request waited:
                  // nothing was read or written after it; nothing to show
   };
   Step step = Step::Stopped;
   UserMessage message;    // for Stopped, Failed, Refused, SaveFailed
-  std::string pageUrl;    // for Configure and Accepted
+  std::string pageUrl;    // for Configure, Accepted and SaveFailed
   HttpResult request;     // what the request gave, for logs and tests
   std::string saveError;  // for SaveFailed: "Unable to write to <path>" and the reason
 };

@@ -2,8 +2,11 @@
 // default-button highlight, and its skinned and default looks.
 #include "skin/controls/skin_button.h"
 
+#include <algorithm>
 #include <cctype>
+#include <vector>
 
+#include "skin/controls/focus_mark.h"
 #include "skin/frame/default_frame_metrics.h"
 #include "ui/form.h"
 #include "ui/graphics/canvas.h"
@@ -106,16 +109,22 @@ bool TbsSkinButton::formMessage(ui::Message& m) {
       ButtonClick();
       return true;
     }
-    if (key == ui::VK_ESCAPE && cancel_ && canFocused_ && canFocus()) {
+    const bool shiftHeld = (static_cast<unsigned>(m.lparam) & ui::ssShift) != 0;
+    if (key == ui::VK_ESCAPE && !shiftHeld && cancel_ && canFocused_ && canFocus()) {
       m.result = 1;
       ButtonClick();
       return true;
     }
     return false;
   }
-  if (m.id == ui::WM_SYSCOMMAND && (m.wparam & 0xFFF0) == ui::SC_KEYMENU && m.lparam != 0) {
+  // The access letter: with Alt (the keyboard's menu command) anywhere, or
+  // alone where the focused control takes no characters.
+  const bool menuKey =
+      m.id == ui::WM_SYSCOMMAND && (m.wparam & 0xFFF0) == ui::SC_KEYMENU && m.lparam != 0;
+  if (menuKey || m.id == ui::CM_DIALOGCHAR) {
+    const ui::MessageParam letter = menuKey ? m.lparam : m.wparam;
     const char accel = AcceleratorOf(caption());
-    if (accel == 0 || accel != static_cast<char>(m.lparam) || !canFocused_ || !canFocus())
+    if (accel == 0 || accel != static_cast<char>(letter) || !canFocused_ || !canFocus())
       return false;
     setFocus();
     m.result = 1;
@@ -221,9 +230,35 @@ void TbsSkinButton::keyDown(int& key, unsigned shift) {
       key = 0;
       clickSurvived();
       return;
+    } else if (key == ui::VK_LEFT || key == ui::VK_UP || key == ui::VK_RIGHT ||
+               key == ui::VK_DOWN) {
+      // The arrows move between the buttons of a row, as in a dialog.
+      if (focusNeighbour(key == ui::VK_RIGHT || key == ui::VK_DOWN)) {
+        key = 0;
+        return;
+      }
     }
   }
   SkinButtonLayer::keyDown(key, shift);
+}
+
+bool TbsSkinButton::focusNeighbour(bool forward) {
+  // The buttons beside this one in its container that can take the focus,
+  // in tab order; the step wraps around.
+  ui::WinControl* container = parent();
+  if (container == nullptr) return false;
+  std::vector<TbsSkinButton*> row;
+  for (ui::Control* c : container->controls()) {
+    auto* b = dynamic_cast<TbsSkinButton*>(c);
+    if (b != nullptr && (b == this || (b->canFocused_ && b->tabStop() && b->canFocus())))
+      row.push_back(b);
+  }
+  const auto at = std::find(row.begin(), row.end(), this);
+  if (row.size() < 2 || at == row.end()) return false;
+  const auto n = static_cast<std::ptrdiff_t>(row.size());
+  const std::ptrdiff_t next = ((at - row.begin()) + (forward ? 1 : -1) + n) % n;
+  row[static_cast<std::size_t>(next)]->setFocus();
+  return true;
 }
 
 void TbsSkinButton::keyUp(int& key, unsigned shift) {
@@ -241,6 +276,16 @@ void TbsSkinButton::keyUp(int& key, unsigned shift) {
 }
 
 void TbsSkinButton::DrawSkinImage(gfx::Bitmap& bitmap) {
+  drawSkinFace(bitmap);
+  // The skin's active picture is also its hot one: the dotted mark tells the
+  // keyboard's button from the one under the pointer.
+  if (focusedForLook()) {
+    gfx::Canvas canvas(bitmap);
+    DrawFocusMark(canvas, bitmap.rect());
+  }
+}
+
+void TbsSkinButton::drawSkinFace(gfx::Bitmap& bitmap) {
   const ButtonSectionValues* v = buttonValues();
   if (v == nullptr) {
     DrawStateImage(bitmap, SkinRect(), false, false);
@@ -274,19 +319,7 @@ void TbsSkinButton::drawDefaultFace(gfx::Canvas& canvas, const gfx::Rect& faceRe
   if (!enabled()) font.color = gfx::SystemColor(gfx::SysColor::ButtonShadow);
   canvas.setFont(font);
   drawGlyphAndCaption(canvas, textRect, cell, pressed, true);
-  if (focusedForLook()) {
-    // The focus rectangle: a dotted frame three pixels inside the face.
-    const gfx::Rect fr{faceRect.left + 3, faceRect.top + 3, faceRect.right - 3,
-                       faceRect.bottom - 3};
-    for (int x = fr.left; x < fr.right; x += 2) {
-      canvas.setPixel(x, fr.top, gfx::kBlack);
-      canvas.setPixel(x, fr.bottom - 1, gfx::kBlack);
-    }
-    for (int y = fr.top; y < fr.bottom; y += 2) {
-      canvas.setPixel(fr.left, y, gfx::kBlack);
-      canvas.setPixel(fr.right - 1, y, gfx::kBlack);
-    }
-  }
+  if (focusedForLook()) DrawFocusMark(canvas, faceRect);
 }
 
 void TbsSkinButton::DrawDefaultImage(gfx::Bitmap& bitmap) {

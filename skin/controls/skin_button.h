@@ -35,6 +35,7 @@ class TbsSkinButton : public SkinButtonLayer<TbsSkinCustomControl> {
   ButtonFacts facts() const override;
   void ButtonClick() override;
   void DrawDefaultImage(gfx::Bitmap& bitmap) override;
+  // The section's state picture, then the focus mark while focused.
   void DrawSkinImage(gfx::Bitmap& bitmap) override;
   void setParent(ui::WinControl* parent) override;
 
@@ -53,6 +54,9 @@ class TbsSkinButton : public SkinButtonLayer<TbsSkinCustomControl> {
   // The window's dialog keys and accelerators reach the button through
   // this; true when the button took the message.
   virtual bool formMessage(ui::Message& m);
+  // Gives the focus to the next (or previous) button of this one's
+  // container, wrapping around; false when there is none.
+  bool focusNeighbour(bool forward);
   // The focus moved in the window to newFocus (null: not a button).
   void focusMoved(const TbsSkinButton* newFocus);
   // The default-look face and the caption area; the menu button adds its
@@ -62,6 +66,7 @@ class TbsSkinButton : public SkinButtonLayer<TbsSkinCustomControl> {
 
  private:
   class FormHook;
+  void drawSkinFace(gfx::Bitmap& bitmap);
   void attachToForm();
   // Tells every button of the window where the focus went.
   void announceFocus(const TbsSkinButton* newFocus);

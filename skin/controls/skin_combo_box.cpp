@@ -84,7 +84,8 @@ long long SteadyMs() {
 }  // namespace
 
 // Closes the open list when the pointer is pressed on any other window or
-// control of the application, or the application loses the activation.
+// control of the application, the application loses the activation, or the
+// combo or its window is hidden (a list must not float without its combo).
 class ComboCancelFilter : public QObject {
  public:
   explicit ComboCancelFilter(TbsSkinCustomComboBox& combo) : combo_(combo) {}
@@ -92,6 +93,12 @@ class ComboCancelFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::ApplicationDeactivate) {
       combo_.CloseUp(false);
+    } else if (e->type() == QEvent::Hide) {
+      auto* w = qobject_cast<QWidget*>(watched);
+      QWidget* comboWidget = combo_.widget();
+      if (w != nullptr && (w == comboWidget || w->isAncestorOf(comboWidget)) &&
+          combo_.droppedDown())
+        combo_.CloseUp(false);
     } else if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
       auto* w = qobject_cast<QWidget*>(watched);
       if (w != nullptr && (!owns(w) || inEdit(w)) && combo_.droppedDown()) combo_.CloseUp(false);
@@ -197,8 +204,10 @@ void TbsSkinCustomComboBox::setItems(std::vector<std::string> items) {
 void TbsSkinCustomComboBox::setItemIndex(int index) {
   list_->setItemIndex(index);
   const int chosen = list_->ItemIndex();
-  if (count() > 0 && chosen >= 0) setText(list_->Items()[static_cast<std::size_t>(chosen)]);
+  // The choice is kept before the text changes: a change handler may move
+  // the focus, which closes an open list back to the kept choice.
   savedIndex_ = chosen;
+  if (count() > 0 && chosen >= 0) setText(list_->Items()[static_cast<std::size_t>(chosen)]);
   invalidate();
   if (OnClick) OnClick(*this);
 }
@@ -499,6 +508,7 @@ void TbsSkinCustomComboBox::DropDown() {
   const bool layered = ui::LayeredWindowsAvailable();
   if (layered)
     list_->setAlpha(alphaBlend_ && alphaBlendAnimation_ ? 0 : alphaBlend_ ? alphaBlendValue_ : 255);
+  list_->setPopupOwner(this);
   list_->show();
   if (layered && alphaBlend_ && alphaBlendAnimation_) {
     for (int a = 0; a < alphaBlendValue_; a += 2) list_->setAlpha(a);
@@ -593,6 +603,9 @@ void TbsSkinCustomComboBox::listPressed(gfx::Point p) {
 void TbsSkinCustomComboBox::listReleased(gfx::Point p) {
   if (!tracking_ || !moved_) return;
   tracking_ = false;
+  // A release on the list but on no item (between items, past the last
+  // one) chooses nothing: the list stays open with its highlight.
+  if (overList(p) && list_->itemAtPoint(p) < 0) return;
   CloseUp(overList(p));
 }
 
@@ -673,24 +686,67 @@ void TbsSkinCustomComboBox::mouseLeave() {
 
 void TbsSkinCustomComboBox::chooseFromKeys(int index) {
   if (count() == 0) return;
+  if (droppedDown()) {
+    highlight(index);
+    return;
+  }
   setItemIndex(index);
-  if (droppedDown()) list_->scrollIntoView(ItemIndex());
+}
+
+void TbsSkinCustomComboBox::highlight(int index) {
+  if (count() == 0) return;
+  index = std::clamp(index, 0, count() - 1);
+  list_->setItemIndex(index);
+  list_->scrollIntoView(index);
 }
 
 void TbsSkinCustomComboBox::keyDown(int& key, unsigned shift) {
   TbsSkinCustomControl::keyDown(key, shift);
   if (key == 0 || style_ != TbsSkinCustomComboBoxStyle::bscbFixedStyle) return;
   const bool alt = (shift & ui::ssAlt) != 0;
+  if (droppedDown()) {
+    // The open list takes the keys: they move its highlight, Enter makes
+    // the highlighted item the choice (one change), Escape and Alt+Up close
+    // it with the choice as it was.
+    const int at = list_->ItemIndex();
+    switch (key) {
+      case ui::VK_RETURN:
+        CloseUp(true);
+        break;
+      case ui::VK_ESCAPE:
+        CloseUp(false);
+        break;
+      case ui::VK_PRIOR:
+        highlight(ComboPageUp(at, dropDownCount_));
+        break;
+      case ui::VK_NEXT:
+        highlight(ComboPageDown(at, dropDownCount_, count()));
+        break;
+      case ui::VK_HOME:
+        highlight(0);
+        break;
+      case ui::VK_END:
+        highlight(count() - 1);
+        break;
+      case ui::VK_LEFT:
+      case ui::VK_UP:
+        if (alt)
+          CloseUp(false);
+        else if (at > 0)
+          highlight(at - 1);
+        break;
+      case ui::VK_RIGHT:
+      case ui::VK_DOWN:
+        if (!alt && at < count() - 1) highlight(at + 1);
+        break;
+      default:
+        return;
+    }
+    key = 0;
+    return;
+  }
   const int index = ItemIndex();
   switch (key) {
-    case ui::VK_RETURN:
-      if (!droppedDown()) return;
-      CloseUp(true);
-      break;
-    case ui::VK_ESCAPE:
-      if (!droppedDown()) return;
-      CloseUp(false);
-      break;
     case ui::VK_PRIOR:
       chooseFromKeys(ComboPageUp(index, dropDownCount_));
       break;
@@ -724,7 +780,8 @@ void TbsSkinCustomComboBox::searchTyped(const std::string& typed) {
   prefix_ = NextSearchPrefix(prefix_, typed, now - lastKeyMs_, autoComplete_);
   lastKeyMs_ = now;
   const bool oneChar = prefix_ == typed;
-  const int match = list_->findPrefix(prefix_, oneChar ? ItemIndex() : -1);
+  // From the highlight of an open list, else from the choice.
+  const int match = list_->findPrefix(prefix_, oneChar ? list_->ItemIndex() : -1);
   if (match >= 0) chooseFromKeys(match);
 }
 

@@ -31,6 +31,8 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
  public:
   explicit TbsSkinCustomComboBox(ui::Component* owner);
   ~TbsSkinCustomComboBox() override;
+  // Typing searches the list (fixed style) or edits the text.
+  bool takesCharacters() const override { return true; }
 
   TbsSkinCustomComboBoxStyle Style() const { return style_; }
   // Edit style holds an inner edit with the current Text (TabStop off);
@@ -43,9 +45,12 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
   const std::vector<std::string>& Items() const { return list_->Items(); }
   void setItems(std::vector<std::string> items);
   int count() const { return list_->count(); }
-  // The chosen item. Setting it selects it in the list, makes its text the
-  // combo's Text, repaints and fires OnClick, changed or not.
-  int ItemIndex() const { return list_->ItemIndex(); }
+  // The chosen item: the one the combo shows and its window uses. While the
+  // list is open that stays the item chosen before it opened; the list's
+  // highlight becomes the choice only when it is accepted. Setting it
+  // selects it in the list, makes its text the combo's Text, repaints and
+  // fires OnClick, changed or not.
+  int ItemIndex() const { return droppedDown() ? savedIndex_ : list_->ItemIndex(); }
   void setItemIndex(int index);
   const std::string& Text() const { return text(); }
   void setComboText(const std::string& text) { setText(text); }
@@ -161,6 +166,8 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
   void endTracking();
   void moveSelection(int delta, bool wheel);
   void chooseFromKeys(int index);
+  // Moves the open list's highlight, which changes nothing until accepted.
+  void highlight(int index);
   void searchTyped(const std::string& typed);
 
   TbsSkinCustomComboBoxStyle style_ = TbsSkinCustomComboBoxStyle::bscbFixedStyle;

@@ -503,7 +503,7 @@ bool TbsSkinEdit::nativeKeyPress(int qtKey, unsigned shift, const std::u32string
     ui::Message ch{ui::WM_CHAR, vk == ui::VK_RETURN ? U'\r' : char32_t{0x1B},
                    static_cast<ui::MessageParam>(shift), 0};
     windowProc(ch);
-    if (ui::Form* form = parentForm()) form->perform(ui::CM_DIALOGKEY, vk);
+    if (ui::Form* form = parentForm()) form->perform(ui::CM_DIALOGKEY, vk, shift);
     return true;
   }
   if (text.empty() || (shift & (ui::ssCtrl | ui::ssAlt))) return false;

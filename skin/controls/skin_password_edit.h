@@ -26,6 +26,7 @@ class TbsSkinPasswordEdit : public TbsSkinCustomControl {
  public:
   explicit TbsSkinPasswordEdit(ui::Component* owner = nullptr);
   ~TbsSkinPasswordEdit() override;
+  bool takesCharacters() const override { return true; }
 
   // The secret as UTF-8. Setting it stores the value (case-converted per
   // CharCase), repaints and, when it differs, fires OnChange.

@@ -138,6 +138,7 @@ TbsMessageForm* TbsSkinMessage::BuildMessageForm(const std::string& message, TMs
   form->setTop(gfx::Div(screen.height, 2) - gfx::Div(form->height(), 2));
 
   const std::vector<gfx::Rect> rects = layout.buttonRects(form->clientWidth());
+  TbsSkinButton* defaultButton = nullptr;
   for (std::size_t i = 0; i < layout.buttons.size(); ++i) {
     const int index = layout.buttons[i];
     const MessageButtonInfo& b = MessageButtonTable()[static_cast<std::size_t>(index)];
@@ -147,7 +148,10 @@ TbsMessageForm* TbsSkinMessage::BuildMessageForm(const std::string& message, TMs
     button->setCanFocused(true);
     button->setCaption(text(b.resourceKey, b.caption));
     button->setModalResult(b.result);
-    if (index == layout.defaultButton) button->setDefault(true);
+    if (index == layout.defaultButton) {
+      button->setDefault(true);
+      defaultButton = button;
+    }
     if (index == layout.cancelButton) button->setCancel(true);
     button->setDefaultHeight(buttonHeight);
     button->setDefaultFont(DefaultButtonFont);
@@ -160,6 +164,14 @@ TbsMessageForm* TbsSkinMessage::BuildMessageForm(const std::string& message, TMs
         if (OnHelp) OnHelp(form->HelpContext);
       };
     }
+  }
+  // The window opens with the keyboard on its default button, so that the
+  // arrows move from it along the row and its focus mark shows what Enter
+  // does.
+  if (defaultButton != nullptr) {
+    form->onActivate = [defaultButton](ui::Form& f) {
+      if (f.activeControl() == nullptr) defaultButton->setFocus();
+    };
   }
   return form;
 }

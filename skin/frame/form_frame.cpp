@@ -95,6 +95,7 @@ TbsFormFrame::~TbsFormFrame() {
   *alive_ = false;
   if (menuFilter_ != 0) ui::Application::instance().removeMessageFilter(menuFilter_);
   menuFilter_ = 0;
+  stopWatchingPresses();
   releaseTrayIcon();
   if (skinData_ != nullptr) skinData_->removeRemovalListener(this);
   if (menusSkinData_ != nullptr) menusSkinData_->removeRemovalListener(this);
@@ -443,6 +444,9 @@ void TbsFormFrame::SyncCaptionActive(bool repaint) {
 }
 
 void TbsFormFrame::ResetObjectStates() {
+  // Nothing is lit any more: the next hover over any object enters it anew.
+  tracker_.HotObject = -1;
+  tracker_.PreviousHotObject = -1;
   for (auto& o : objects_) {
     if (auto* a = dynamic_cast<TbsSkinAnimateObject*>(o.get())) {
       a->MouseInside = false;
@@ -579,6 +583,7 @@ void TbsFormFrame::ShowSystemMenu(const gfx::Rect& anchor) {
 }
 
 void TbsFormFrame::EnterMenuMode() {
+  stopWatchingPresses();
   if (menuFilter_ == 0) {
     menuFilter_ = ui::Application::instance().installMessageFilter(
         [this](ui::QueuedMessage& msg, bool& handled) { menuModeFilter(msg, handled); });
@@ -617,13 +622,35 @@ void TbsFormFrame::menuModeFilter(ui::QueuedMessage& msg, bool& handled) {
     handled = true;
     return;
   }
+  closeMenusOnPress(msg);
+}
+
+void TbsFormFrame::closeMenusOnPress(const ui::QueuedMessage& msg) {
   // A press anywhere but on an open level (another window, a control of
   // this one) ends the menu; the press itself goes on.
-  if (IsButtonPress(id) && menuOpen()) {
+  if (IsButtonPress(msg.message.id) && menuOpen()) {
     const auto* level =
         dynamic_cast<const TbsSkinPopupWindow*>(ui::Control::fromWidget(msg.window));
     if (level == nullptr || menu_->levelOf(*level) < 0) menu_->CloseAllMenus();
   }
+}
+
+void TbsFormFrame::watchPressesAfterMenuKey() {
+  if (pressFilter_ != 0 || !menuOpen()) return;
+  // Closing the levels may free the window: nothing of the frame is
+  // touched once its token says it is gone.
+  const std::weak_ptr<bool> token = alive_;
+  pressFilter_ = ui::Application::instance().installMessageFilter(
+      [this, token](ui::QueuedMessage& msg, bool&) {
+        if (!Alive(token)) return;
+        if (menuOpen()) closeMenusOnPress(msg);
+        if (Alive(token) && !menuOpen()) stopWatchingPresses();
+      });
+}
+
+void TbsFormFrame::stopWatchingPresses() {
+  if (pressFilter_ != 0) ui::Application::instance().removeMessageFilter(pressFilter_);
+  pressFilter_ = 0;
 }
 
 void TbsFormFrame::runCommand(StdCommand command, TbsActiveSkinObject& object) {
@@ -675,6 +702,7 @@ void TbsFormFrame::SetFrameState(FrameWindowState state) {
   flags_.state = state;
   switch (state) {
     case FrameWindowState::Minimized: {
+      form_->setMaximizedHint(false);  // a caption-only window is not maximised
       if (gfx::IsNullRect(savedBounds_)) savedBounds_ = form_->boundsRect();
       std::vector<gfx::Point> taken;
       for (ui::Form* other : ui::Application::instance().forms()) {
@@ -699,10 +727,14 @@ void TbsFormFrame::SetFrameState(FrameWindowState state) {
       form_->setBoundsRect(MaximizeTarget(ui::MonitorRect(*form_), ui::MonitorWorkArea(*form_),
                                           {0, 0, screen.width, screen.height},
                                           MaximizeOnFullScreen));
+      form_->setMaximizedHint(true);
       break;
     }
     case FrameWindowState::Normal: {
       flags_.rolledUpWhileMaximized = false;
+      // The window manager hears first, so that its own restoring comes
+      // before the saved bounds and does not undo them.
+      form_->setMaximizedHint(false);
       const gfx::Size before = form_->boundsRect().size();
       if (!gfx::IsNullRect(savedBounds_)) form_->setBoundsRect(savedBounds_);
       form_->setTimer(kHoverTimer, kHoverInterval);
@@ -1084,6 +1116,22 @@ void TbsFormFrame::fadeIn() {
   if (target == 255) form_->setAlpha(255);
 }
 
+void TbsFormFrame::releasePressed(gfx::Point p, PointerButton button) {
+  const std::weak_ptr<bool> alive = alive_;
+  const unsigned loopsBefore = ui::Form::modalLoopsEnded();
+  // The object's command may close the window or ask a question first.
+  tracker_.Release(objects_, p, button, *this);
+  if (alive.expired() || !*alive.lock()) return;
+  if (ui::Form::modalLoopsEnded() == loopsBefore) return;
+  // A modal loop ran from the release (the exit question of the close
+  // button, answered with the keyboard perhaps): whatever it left pressed,
+  // lit or captured is let go, so that the next press starts afresh.
+  releasePointer();
+  tracker_.PressedObject = -1;
+  ResetObjectStates();
+  if (!borderless()) form_->invalidateFrame();
+}
+
 void TbsFormFrame::nonClientPress(const ui::Message& m, PointerButton button, bool doubleClick) {
   // A press that started the framework's move/size loop belongs to it.
   if (form_->inSizeMove()) return;
@@ -1354,6 +1402,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
         // press or move of the window. The platform's own menu loop never runs.
         if (InMenuMode()) {
           LeaveMenuMode();
+          watchPressesAfterMenuKey();
           m.result = 1;
         }
         return;
@@ -1363,7 +1412,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
     case WM_NCRBUTTONUP: {
       callPrevious(m);
       const PointerButton b = m.id == WM_NCLBUTTONUP ? PointerButton::Left : PointerButton::Right;
-      tracker_.Release(objects_, toWindow(m.lparam), b, *this);
+      releasePressed(toWindow(m.lparam), b);
       return;
     }
     case WM_LBUTTONUP:
@@ -1371,7 +1420,7 @@ void TbsFormFrame::hookMessage(ui::Message& m) {
       callPrevious(m);
       if (tracker_.PressedObject != -1) {
         const PointerButton b = m.id == WM_LBUTTONUP ? PointerButton::Left : PointerButton::Right;
-        tracker_.Release(objects_, {-1, -1}, b, *this);
+        releasePressed({-1, -1}, b);
       }
       return;
     default:

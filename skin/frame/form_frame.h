@@ -253,6 +253,9 @@ class TbsFormFrame : public ui::Component,
   void updatePaintContext();
   gfx::Point toWindow(ui::MessageParam screenPoint) const;
   void nonClientPress(const ui::Message& m, PointerButton button, bool doubleClick);
+  // Hands the release to the pressed object, then lets go of everything a
+  // modal loop run from it left behind.
+  void releasePressed(gfx::Point p, PointerButton button);
   void handleSkinMessage(ui::Message& m);
   void buildTrayMenu();
   void markIconButtons();
@@ -264,6 +267,11 @@ class TbsFormFrame : public ui::Component,
   ui::MenuItem& systemMenuItems();
   ResourceLookup resourceLookup() const;
   void menuModeFilter(ui::QueuedMessage& msg, bool& handled);
+  // Closes the open levels at a press anywhere but on them: after the menu
+  // key ended menu mode, as menu mode itself does.
+  void closeMenusOnPress(const ui::QueuedMessage& msg);
+  void watchPressesAfterMenuKey();
+  void stopWatchingPresses();
   bool menuOpen() const { return menu_->Visible() || !menu_->PopupStack().empty(); }
 
   ui::Form* form_ = nullptr;
@@ -299,6 +307,7 @@ class TbsFormFrame : public ui::Component,
   std::unique_ptr<TbsSkinMenu> menu_;
   int menusAlphaBlendValue_ = 200;
   int menuFilter_ = 0;  // the application message filter of menu mode
+  int pressFilter_ = 0;  // the filter that closes levels left open by the menu key
   bool skinMenuOpen_ = false;
   // Cleared when the frame goes: a menu item may free the window it runs in.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -280,6 +280,9 @@ bool TbsSkinMenu::OpenLevel(const gfx::Rect& anchor, ui::MenuItem& items, bool u
   TbsSkinData* skin = skinData_ != nullptr && !skinData_->Empty() ? skinData_ : nullptr;
   auto window = std::make_unique<TbsSkinPopupWindow>(*this, skin);
   TbsSkinPopupWindow* w = window.get();
+  // Every level belongs to the owner's window, so that a modal owner does
+  // not block its own menus.
+  w->setPopupOwner(ownerWindow_);
   stack_.push_back(std::move(window));
   if (!w->Open(anchor, items, up, submenu, startIndex, firstPopup_)) {
     const int level = levelOf(*w);

@@ -174,9 +174,12 @@ TEST(SubmitLoginTest, ASettingsFileThatCannotBeWrittenKeepsTheLogin) {
   LoginOutcome out = SubmitLogin(inputFor(server, "101", "abc"), console.state(), console.client(),
                                  loginClient, settings);
   EXPECT_EQ(out.step, LoginOutcome::Step::SaveFailed);
-  EXPECT_EQ(out.message.text, "1");  // the reply is what the teacher sees
+  // The teacher is told which file could not be written, as an error.
+  EXPECT_EQ(out.message.kind, app::UserMessage::Kind::Error);
+  EXPECT_EQ(out.message.text, "Unable to write to " + settings.path());
   EXPECT_EQ(out.saveError.rfind("Unable to write to " + settings.path(), 0), 0u) << out.saveError;
   EXPECT_EQ(console.state().ClassroomId, 1);
+  EXPECT_EQ(out.pageUrl, app::CourseListUrl(console.state()));  // the login goes on
 }
 
 TEST(ClassEntryTest, EntersTheChosenClassThroughTheConsoleClient) {

@@ -89,6 +89,64 @@ TEST(Application, MinimizeAndRestoreEveryVisibleForm) {
   app.onRestore = nullptr;
 }
 
+// The window manager restores minimized windows on its own (the task bar,
+// an activation): the application reads the windows' real state, so its
+// minimizing works again afterwards, and the main window's coming back
+// brings back the windows minimized with it.
+TEST(Application, MinimizingFollowsWhatTheWindowSystemRestored) {
+  auto& app = ui::Application::instance();
+  ui::Form main, other;
+  ASSERT_EQ(app.mainForm(), &main);
+  main.setBounds(10, 10, 200, 100);
+  other.setBounds(300, 10, 200, 100);
+  ASSERT_TRUE(uitest::ShowAndWait(main));
+  ASSERT_TRUE(uitest::ShowAndWait(other));
+  int minimized = 0, restored = 0;
+  app.onMinimize = [&] { ++minimized; };
+  app.onRestore = [&] { ++restored; };
+  const auto restoredBySystem = [](ui::Form& f) {
+    f.widget()->setWindowState(f.widget()->windowState() & ~Qt::WindowMinimized);
+  };
+
+  app.minimize();
+  ASSERT_TRUE(main.widget()->isMinimized());
+  ASSERT_TRUE(other.widget()->isMinimized());
+  // The task bar brings the main window back: the other one follows.
+  restoredBySystem(main);
+  EXPECT_FALSE(app.minimized());
+  EXPECT_FALSE(other.widget()->isMinimized());
+  EXPECT_EQ(other.boundsRect(), gfx::Rect::fromSize(300, 10, 200, 100));
+  EXPECT_EQ(restored, 1);
+  // And minimizing works again, every time.
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    app.minimize();
+    EXPECT_TRUE(app.minimized());
+    EXPECT_TRUE(main.widget()->isMinimized());
+    EXPECT_TRUE(other.widget()->isMinimized());
+    restoredBySystem(main);
+    EXPECT_FALSE(app.minimized());
+    EXPECT_FALSE(other.widget()->isMinimized());
+  }
+  EXPECT_EQ(minimized, 3);
+  EXPECT_EQ(restored, 3);
+
+  // A secondary window restored alone leaves the application minimized,
+  // and the application's restoring brings back the rest.
+  app.minimize();
+  restoredBySystem(other);
+  EXPECT_TRUE(app.minimized());
+  EXPECT_TRUE(main.widget()->isMinimized());
+  app.restore();
+  EXPECT_FALSE(app.minimized());
+  EXPECT_FALSE(main.widget()->isMinimized());
+  EXPECT_EQ(main.boundsRect(), gfx::Rect::fromSize(10, 10, 200, 100));
+  EXPECT_EQ(minimized, 4);
+  EXPECT_EQ(restored, 4);
+  app.onMinimize = nullptr;
+  app.onRestore = nullptr;
+}
+
 TEST(Application, MinimizeListenersHearLastAddedFirstAndLeaveInAnyOrder) {
   auto& app = ui::Application::instance();
   ui::Form a;

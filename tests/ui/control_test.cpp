@@ -512,3 +512,52 @@ TEST(Focus, ClicksBesideWindowedControlsKeepItAndTabWalksTheOrder) {
     ++i;
   }
 }
+
+TEST(Focus, APressOnAnEmptySpotOfAContainerKeepsItAndTabSkipsWhatLiesOutside) {
+  ui::Form form;
+  form.setBorderStyle(ui::BorderStyle::bsNone);
+  form.setBounds(200, 200, 300, 150);
+  auto control = [&form](ui::WinControl* parent, int x, int y, int w, int h, bool stop) {
+    auto* c = new ui::WinControl(&form);
+    c->setParent(parent);
+    c->setBounds(x, y, w, h);
+    c->setTabStop(stop);
+    return c;
+  };
+  // A container that takes the focus itself (a page control) around one
+  // that does not (its sheet) around the box being typed in; one stop lies
+  // below the sheet's bottom, one below the window's.
+  ui::WinControl* pages = control(&form, 0, 0, 200, 140, true);
+  ui::WinControl* sheet = control(pages, 5, 20, 190, 110, false);
+  ui::WinControl* box = control(sheet, 10, 10, 60, 20, true);
+  ui::WinControl* clipped = control(sheet, 10, 115, 60, 20, true);
+  ui::WinControl* below = control(&form, 210, 160, 60, 20, true);
+  ui::WinControl* right = control(&form, 210, 10, 60, 20, true);
+  ASSERT_TRUE(uitest::ShowAndWait(form));
+  form.widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+  QWindow* win = uitest::WindowOf(form);
+
+  box->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), box->widget());
+  QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(150, 100));
+  EXPECT_EQ(QApplication::focusWidget(), box->widget()) << "a click on the sheet's empty spot";
+  QTest::mouseClick(win, Qt::LeftButton, {}, QPoint(100, 5));
+  EXPECT_EQ(QApplication::focusWidget(), pages->widget()) << "a click on the container itself";
+
+  box->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), right->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), pages->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), box->widget());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), pages->widget());
+  // Grown so that the stop below the window shows, it is a stop again.
+  form.setBounds(200, 200, 300, 200);
+  box->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), below->widget());
+  (void)clipped;
+}

@@ -1,8 +1,10 @@
 // Modal showing, closing with a close query, dialog keys, key preview, and
 // the hint mechanism on a hand-moved clock.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -76,6 +78,91 @@ TEST(Modal, FreeingTheFormWhileItIsShownEndsTheLoop) {
   auto* d = new Dialog;
   QTimer::singleShot(0, [d] { delete d; });
   EXPECT_EQ(d->form.showModal(), ui::mrCancel);
+}
+
+// What a modal form looks like to the window system while it is shown.
+struct ModalLook {
+  bool shown = false, active = false, onTop = false, dialog = false;
+  QWindow* transientFor = nullptr;
+  ui::Form* owner = nullptr;
+};
+
+ModalLook LookOf(ui::Form& f) {
+  ModalLook l;
+  QWidget* w = f.widget();
+  l.shown = f.visible() && w->isVisible();
+  l.active = QTest::qWaitForWindowActive(w);
+  l.onTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+  l.dialog = w->windowType() == Qt::Dialog;
+  l.transientFor = w->windowHandle() != nullptr ? w->windowHandle()->transientParent() : nullptr;
+  l.owner = f.modalOwner();
+  return l;
+}
+
+TEST(ModalStacking, AModalFormBelongsToTheActiveFormAndStaysOnTopWhenItDoes) {
+  for (const bool ownerOnTop : {true, false}) {
+    SCOPED_TRACE(ownerOnTop ? "owner on top" : "plain owner");
+    ui::Form owner;
+    owner.setBounds(50, 50, 300, 200);
+    if (ownerOnTop) owner.setFormStyle(ui::FormStyle::fsStayOnTop);
+    owner.show();
+    owner.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner.widget()));
+    Dialog question, nested;
+    ModalLook outer, inner;
+    QTimer::singleShot(0, [&] {
+      outer = LookOf(question.form);
+      // A question asked from the question belongs to it in turn.
+      QTimer::singleShot(0, [&] {
+        inner = LookOf(nested.form);
+        nested.ok->click();
+      });
+      nested.form.showModal();
+      question.ok->click();
+    });
+    EXPECT_EQ(question.form.showModal(), ui::mrOk);
+
+    EXPECT_TRUE(outer.shown);
+    EXPECT_TRUE(outer.active);
+    EXPECT_TRUE(outer.dialog);
+    EXPECT_EQ(outer.owner, &owner);
+    EXPECT_EQ(outer.transientFor, owner.widget()->windowHandle());
+    EXPECT_EQ(outer.onTop, ownerOnTop);
+    EXPECT_TRUE(inner.shown);
+    EXPECT_TRUE(inner.active);
+    EXPECT_EQ(inner.owner, &question.form);
+    EXPECT_EQ(inner.transientFor, question.form.widget()->windowHandle());
+    EXPECT_EQ(inner.onTop, ownerOnTop);
+    // Once answered, the form is a window of its own again and the owner
+    // has the activation back.
+    EXPECT_EQ(question.form.modalOwner(), nullptr);
+    EXPECT_EQ(question.form.widget()->windowType(), Qt::Window);
+    EXPECT_FALSE(question.form.widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(owner.widget()));
+  }
+}
+
+TEST(ModalStacking, PopupsOfAModalFormBelongToItAndTakeThePointer) {
+  Dialog d;
+  ui::WinControl* opener = d.ok;
+  ui::WinControl popup(nullptr, ui::WindowKind::Popup);
+  popup.setBounds(150, 150, 80, 60);
+  int presses = 0;
+  popup.onMouseDown = [&](ui::Control&, ui::MouseButton, unsigned, int, int) { ++presses; };
+  QWidget* ownerWindow = nullptr;
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.form.widget()));
+    popup.setPopupOwner(opener);
+    popup.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup.widget()));
+    ownerWindow = popup.popupOwnerWindow();
+    QTest::mouseClick(popup.widget()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    popup.hide();
+    d.ok->click();
+  });
+  EXPECT_EQ(d.form.showModal(), ui::mrOk);
+  EXPECT_EQ(ownerWindow, d.form.widget());
+  EXPECT_EQ(presses, 1) << "the modal form blocked its own pop-up";
 }
 
 TEST(DialogKeys, EnterAndEscapeClickTheDefaultAndCancelButtons) {

@@ -152,10 +152,19 @@ std::string TeacherStartPage(const ClassQuery& q) {
   return page("教师首页",
               "<div class=\"card\"><h2>欢迎进入班级 " + HtmlEscape(q.courseId) +
                   "</h2><p>左侧功能列表中的页面会在此处打开。</p></div>"
-                  "<div class=\"card\"><h2>导出经营数据</h2><p><label>导出目录</label>"
+                  "<div class=\"card\"><h2>导出经营数据</h2>"
+                  // Enter in the folder box sends the chosen folder back
+                  // with the class's query.
+                  "<form action=\"teacher_default.jsp\" method=\"get\">"
+                  "<input type=\"hidden\" name=\"courseid\" value=\"" +
+                  HtmlEscape(q.courseId) +
+                  "\"><input type=\"hidden\" name=\"databasename\" value=\"" +
+                  HtmlEscape(q.database) +
+                  "\"><p><label>导出目录</label>"
                   "<input type=\"text\" name=\"exportpath\" id=\"exportpath\" value=\"\">"
                   " <button type=\"button\" id=\"browse\" "
                   "onclick=\"location.href='http://selectdialog/exportpath/'\">浏览…</button></p>"
+                  "</form>"
                   "<p class=\"note\">数据库：" +
                   (q.database.empty() ? std::string("默认") : HtmlEscape(q.database)) +
                   "</p></div>",

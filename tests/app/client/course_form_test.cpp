@@ -23,11 +23,11 @@
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/web_browser.h"
 #include "skin/controls/skin_button.h"
-#include "skin/controls/skin_speed_button.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/dialogs/skin_message.h"
 #include "skin/frame/form_frame.h"
 #include "support/qt_wait.h"
+#include "test_http_peer.h"
 #include "ui/form.h"
 #include "ui/widget_host.h"
 
@@ -261,7 +261,7 @@ TEST_F(CourseFormTest, ControlsAndFrame) {
   EXPECT_EQ(f.WBHost()->boundsRect(), gfx::Rect::fromSize(0, 0, 536, 345));
   EXPECT_EQ(f.WBHost()->hostedWidget(), &f.WB());
   struct Row {
-    skin::TbsSkinSpeedButton* button;
+    skin::TbsSkinButton* button;
     const char* name;
     int left;
     const char* caption;
@@ -285,10 +285,66 @@ TEST_F(CourseFormTest, ControlsAndFrame) {
 TEST_F(CourseFormTest, TheCaptionFollowsPageTitlesWithoutAnAddress) {
   ASSERT_TRUE(loadCourseList());
   WAIT_EQ(course_->caption(), std::string("课程列表"), kLoadMs);
-  course_->WBTitleChange("http://127.0.0.1/KVRCS/x.jsp");
+  // A page without a title: the engine reports its address without the
+  // scheme ("127.0.0.1:port/KVRCS/..."), which must not become the caption.
+  const std::string html = "<html><body>untitled</body></html>";
+  testsupport::TestHttpPeer peer(testsupport::TestHttpPeer::Mode::Answer,
+                                 "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                                     std::to_string(html.size()) + "\r\nConnection: close\r\n\r\n" +
+                                     html);
+  const std::string untitled =
+      "http://127.0.0.1:" + std::to_string(peer.port()) + "/KVRCS/kavro_courselist.jsp?x=1";
+  ASSERT_TRUE(load(untitled));
+  WAIT_TRUE(course_->WB().LocationName().find("127.0.0.1:") != std::string::npos, kLoadMs);
+  QTest::qWait(200);
   EXPECT_EQ(course_->caption(), "课程列表");
   course_->WBTitleChange("数据库配置");
   EXPECT_EQ(course_->caption(), "数据库配置");
+}
+
+TEST_F(CourseFormTest, EnterThatThePageLeavesAloneEntersTheChosenClass) {
+  ASSERT_TRUE(loadCourseList());
+  course_->activate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(course_->widget()));
+  EXPECT_TRUE(course_->bsSkinButton1->isDefault());
+  const int before = logged("/simB/LoginAction.do?p0=2&p1=8&p2=3");
+  // The teacher chose a class with the pointer, so the page has the focus.
+  course_->WB().evaluate("var c = document.getElementById('c8'); c.click(); c.focus(); 1");
+  course_->WB().setFocus();
+  WAIT_TRUE(QApplication::focusWidget() != nullptr &&
+                course_->WBHost()->holds(QApplication::focusWidget()),
+            2000);
+  QTest::keyClick(course_->widget()->windowHandle(), Qt::Key_Return);
+  WAIT_EQ(logged("/simB/LoginAction.do?p0=2&p1=8&p2=3"), before + 1, kLoadMs);
+  EXPECT_TRUE(shown_.empty()) << shown_.front().text;
+  EXPECT_FALSE(course_->visible());
+}
+
+TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
+  ASSERT_TRUE(loadCourseList());
+  course_->activate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(course_->widget()));
+  QWindow* window = course_->widget()->windowHandle();
+  const int entriesBefore = logged("LoginAction.do?p0=2");
+  course_->bsSkinButton2->setFocus();
+  WAIT_TRUE(course_->bsSkinButton2->focused(), 2000);
+  // Tab wraps from 退出系统 into the page and back out of it, past the
+  // page's own stops, to 登录班级.
+  bool reached = false;
+  for (int i = 0; i < 12 && !reached; ++i) {
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::qWait(50);
+    reached = course_->bsSkinButton1->focused();
+  }
+  ASSERT_TRUE(reached);
+  // Nothing chosen on the page: Space presses the button, which says so.
+  QTest::keyClick(window, Qt::Key_Space);
+  EXPECT_TRUE(lastMessageIs(app::texts::kChooseClass, skin::TMsgDlgType::mtInformation));
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(course_->bsSkinButton2->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(consoleCloses_, 1);
+  EXPECT_EQ(logged("LoginAction.do?p0=2"), entriesBefore);
 }
 
 TEST_F(CourseFormTest, EnteringAClassLoadsItsTeacherPagesAndCloses) {

@@ -21,6 +21,10 @@
 #include <vector>
 
 #include "app/client/client_shared.h"
+// Both window tables in one file: their row types must keep names of their
+// own, or the program holds two types of one name (every unoptimised build
+// then crashed while building the windows).
+#include "app/client/control_table.h"
 #include "app/client/course_form.h"
 #include "app/client/login_form_parts.h"
 #include "app/core/server_protocol.h"
@@ -38,7 +42,6 @@
 #include "skin/controls/skin_page_control.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_password_edit.h"
-#include "skin/controls/skin_speed_button.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/dialogs/skin_message.h"
 #include "support/qt_wait.h"
@@ -199,8 +202,8 @@ TEST_F(LoginFormTest, ControlsSitInTheirContainersWithTheirClassesAndSections) {
       {"Image3", Is<app::WindowPicture>, "bsSkinTabSheet1", 20, 56, 46, 47, ""},
       {"Image1", Is<app::WindowPicture>, "bsSkinTabSheet1", 20, 109, 46, 51, ""},
       {"bsSkinMenuButton1", Is<TbsSkinMenuButton>, "", 7, 207, 87, 25, "toolmenubutton"},
-      {"bsSkinButton1", Is<TbsSkinSpeedButton>, "", 191, 208, 85, 25, "toolbutton"},
-      {"bsSkinButton2", Is<TbsSkinSpeedButton>, "", 287, 208, 85, 25, "toolbutton"},
+      {"bsSkinButton1", Is<TbsSkinButton>, "", 191, 208, 85, 25, "toolbutton"},
+      {"bsSkinButton2", Is<TbsSkinButton>, "", 287, 208, 85, 25, "toolbutton"},
       {"bsSkinGroupBox2", Is<TbsSkinGroupBox>, "", 6, 256, 369, 63, "groupbox"},
       {"bsSkinStdLabel1", Is<TbsSkinStdLabel>, "bsSkinGroupBox2", 11, 28, 35, 29, "stdlabel"},
       {"bsSkinComboBox2", Is<TbsSkinComboBox>, "bsSkinGroupBox2", 48, 28, 99, 25, "combobox"},
@@ -209,8 +212,7 @@ TEST_F(LoginFormTest, ControlsSitInTheirContainersWithTheirClassesAndSections) {
       {"bsSkinGroupBox1", Is<TbsSkinGroupBox>, "", 6, 325, 369, 130, "groupbox"},
       {"bsSkinStdLabel2", Is<TbsSkinStdLabel>, "bsSkinGroupBox1", 10, 32, 36, 13, "stdlabel"},
       {"bsSkinComboBox3", Is<TbsSkinComboBox>, "bsSkinGroupBox1", 48, 28, 120, 20, "combobox"},
-      {"bsSkinSpeedButton1", Is<TbsSkinSpeedButton>, "bsSkinGroupBox1", 236, 29, 65, 25,
-       "toolbutton"},
+      {"bsSkinSpeedButton1", Is<TbsSkinButton>, "bsSkinGroupBox1", 236, 29, 65, 25, "toolbutton"},
       {"bsSkinStdLabel3", Is<TbsSkinStdLabel>, "bsSkinGroupBox1", 10, 63, 36, 13, "stdlabel"},
       {"bsSkinEdit2", Is<TbsSkinEdit>, "bsSkinGroupBox1", 48, 60, 121, 18, "edit"},
       {"bsSkinStdLabel6", Is<TbsSkinStdLabel>, "bsSkinGroupBox1", 199, 63, 36, 13, "stdlabel"},
@@ -338,6 +340,68 @@ TEST_F(LoginFormTest, TabWalksServerClassroomAndPasswordInOrder) {
   press(Qt::Key_Tab);
   QTest::keyClicks(QApplication::focusWidget(), "42");
   EXPECT_EQ(f.bsSkinEdit1->Text(), "42");
+}
+
+// After the password, Tab goes on to the buttons of the button row; Space
+// and Enter press the one that has the focus.
+TEST_F(LoginFormTest, TabReachesTheButtonRowWhereSpaceAndEnterPress) {
+  showLogin();
+  app::TLoginForm& f = *login_;
+  QWindow* window = f.widget()->windowHandle();
+  f.bsSkinPasswordEdit1->setFocus();
+  WAIT_TRUE(HasFocus(f, f.bsSkinPasswordEdit1), 2000);
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(f.bsSkinMenuButton1->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(f.bsSkinButton1->focused(), 2000);
+  // The server box is empty: the press warns and moves the focus there.
+  QTest::keyClick(window, Qt::Key_Space);
+  ASSERT_EQ(shown_.size(), 1u);
+  EXPECT_TRUE(lastMessageIs("请填入服务器!", skin::TMsgDlgType::mtWarning));
+  WAIT_TRUE(HasFocus(f, f.bsSkinComboBox1), 2000);
+  f.bsSkinButton1->setFocus();
+  WAIT_TRUE(f.bsSkinButton1->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(shown_.size(), 2u);
+  // Shift+Tab goes back along the row.
+  f.bsSkinButton1->setFocus();
+  WAIT_TRUE(f.bsSkinButton1->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+  WAIT_TRUE(f.bsSkinMenuButton1->focused(), 2000);
+  f.bsSkinButton1->setFocus();
+  WAIT_TRUE(f.bsSkinButton1->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(f.bsSkinButton2->focused(), 2000);
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(consoleCloses_, 1);
+  EXPECT_TRUE(f.MayClose);
+}
+
+// The teacher types the password and presses Enter: that logs in, as the
+// enter button does; Enter in the other boxes does the same.
+TEST_F(LoginFormTest, EnterInThePasswordBoxLogsIn) {
+  showLogin();
+  typeLogin("127.0.0.1", serverPort(), "101", "abc");
+  ASSERT_TRUE(HasFocus(*login_, login_->bsSkinPasswordEdit1));
+  const std::string list =
+      server_->baseUrl() + "KVRCS/kavro_courselist.jsp?classroomid=1&classroomdesc=101";
+  closeCourseOn(list);
+  QTest::keyClick(login_->widget()->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(courseSeen_);
+  EXPECT_TRUE(shown_.empty()) << shown_.front().text;
+  EXPECT_EQ(shared_->state().ClassroomId, 1);
+  EXPECT_FALSE(login_->visible());
+}
+
+TEST_F(LoginFormTest, EnterInTheClassroomBoxLogsInAndAWrongPasswordIsRefused) {
+  showLogin();
+  typeLogin("127.0.0.1", serverPort(), "101", "wrong");
+  login_->bsSkinEdit1->setFocus();
+  WAIT_TRUE(HasFocus(*login_, login_->bsSkinEdit1), 2000);
+  QTest::keyClick(login_->widget()->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(lastMessageIs("进入口令错误，请重新输入！", skin::TMsgDlgType::mtInformation));
+  EXPECT_EQ(shown_.size(), 1u);
+  EXPECT_TRUE(login_->visible());
 }
 
 TEST_F(LoginFormTest, FirstStartWithoutASettingsFileShowsTheDefaultsInTheFirstSkin) {

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -717,35 +718,26 @@ TEST_F(TeacherFlow, GarbageSettingsFileOpensOnDefaults) {
 
 TEST_F(TeacherFlow, ASettingsFileThatCannotBeWrittenIsReportedAndTheLoginGoesOn) {
   ClassroomServerProcess& server = startServer();
-  writeIni("[teacher]\nskin=5\n");
-  QFile::setPermissions(QString::fromStdString(iniPath()), QFileDevice::ReadOwner);
-  QFile::setPermissions(QString::fromStdString(root_ + "/work"),
-                        QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-  const bool writable = access(iniPath().c_str(), W_OK) == 0;  // root writes anyway
+  // A folder where the settings file belongs: nobody, root included, can
+  // write the file there.
+  ASSERT_TRUE(std::filesystem::create_directory(iniPath()));
   makeClient();
+  enterClassroomAtStart(server.port(), "101", "abc");
   flow.step(
-      "login window shown", [this] { return Shown(login); },
-      [&, this] {
-        EXPECT_EQ(program_->shared().storedSkinIndex(), 5);
-        enterClassroom(server.port(), "101", "abc");
-      });
-  flow.step(
-      "the save failure is shown, or the course list opens",
-      [&, this] { return !shown.empty() || (writable && Shown(course)); },
-      [&, this] {
-        if (!writable) {
-          EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtInformation));
-          EXPECT_TRUE(login->MayClose);
-          EXPECT_EQ(program_->shared().state().ClassroomId, 1);
-        }
-        QFile::setPermissions(QString::fromStdString(root_ + "/work"), QFileDevice::ReadOwner |
-                                                                           QFileDevice::WriteOwner |
-                                                                           QFileDevice::ExeOwner);
+      "the save failure is shown, then the course list opens",
+      [this] { return !shown.empty() && Shown(course); },
+      [this] {
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.back().caption, CaptionOf(skin::TMsgDlgType::mtError));
+        const std::string& text = shown.back().text;
+        EXPECT_EQ(text.rfind("Unable to write to ", 0), 0u) << text;
+        EXPECT_TRUE(text.ends_with("kavro.ini")) << text;
+        // The login stands, and the login window may be closed.
+        EXPECT_TRUE(login->MayClose);
+        EXPECT_EQ(program_->shared().state().ClassroomId, 1);
+        EXPECT_TRUE(std::filesystem::is_directory(iniPath()));
         confirmExit = true;
-        if (Shown(course))
-          ClickOn(course->bsSkinButton2);
-        else
-          ClickOn(login->bsSkinButton2);
+        ClickOn(course->bsSkinButton2);
       });
   run();
 }

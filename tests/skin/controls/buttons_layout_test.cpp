@@ -2,6 +2,7 @@
 // layout, margin, spacing and glyph; the glyph cell of each state; and the
 // state picture a button paints from its facts.
 #include "skin/controls/button_layout.h"
+#include "skin/controls/focus_mark.h"
 
 #include <ostream>
 #include <string>
@@ -227,6 +228,71 @@ TEST(ButtonPictures, TheDefaultLookHasThreeFaces) {
             DefaultButtonLook::Hot);
   EXPECT_EQ(skin::DefaultButtonLookFor(Facts(true, false, false, false, false, 0, 0)),
             DefaultButtonLook::Normal);
+}
+
+// --- Focus mark -------------------------------------------------------------
+
+TEST(FocusMark, DotsStandOutFromTheFaceUnderThem) {
+  // Brightness 0.299 R + 0.587 G + 0.114 B, truncated: under 128 is dark.
+  struct Row {
+    const char* name;
+    gfx::Color face;
+    gfx::Color dot;
+  };
+  const Row rows[] = {
+      {"white", gfx::kWhite, gfx::kBlack},
+      {"black", gfx::kBlack, gfx::kWhite},
+      {"button face grey 192", gfx::Color::rgb(192, 192, 192), gfx::kBlack},
+      {"green 10,200,10 (121)", gfx::Color::rgb(10, 200, 10), gfx::kWhite},
+      {"grey 128 (128)", gfx::Color::rgb(128, 128, 128), gfx::kBlack},
+      {"grey 127 (127)", gfx::Color::rgb(127, 127, 127), gfx::kWhite},
+      {"navy", gfx::kNavy, gfx::kWhite},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    gfx::Bitmap bmp(12, 10);
+    gfx::Canvas canvas(bmp);
+    canvas.fillRect(bmp.rect(), r.face);
+    skin::DrawFocusMark(canvas, bmp.rect());
+    // The frame runs from (3, 3) to (8, 6): every second pixel from the
+    // top-left corner along the top and bottom rows, every second one
+    // between them down the sides.
+    for (int x : {3, 5, 7}) {
+      EXPECT_EQ(bmp.pixel(x, 3), r.dot) << x;
+      EXPECT_EQ(bmp.pixel(x, 6), r.dot) << x;
+    }
+    EXPECT_EQ(bmp.pixel(3, 5), r.dot);
+    EXPECT_EQ(bmp.pixel(8, 5), r.dot);
+    for (gfx::Point gap : {gfx::Point{4, 3}, gfx::Point{8, 3}, gfx::Point{3, 4}, gfx::Point{2, 2},
+                           gfx::Point{5, 5}, gfx::Point{9, 7}})
+      EXPECT_EQ(bmp.pixel(gap.x, gap.y), r.face) << gap.x << "," << gap.y;
+  }
+}
+
+TEST(FocusMark, EachDotFollowsItsOwnPixelAndATinyFaceGetsNone) {
+  // A face dark on the left half and light on the right: the top row's
+  // dots turn white over the dark half and black over the light one.
+  gfx::Bitmap bmp(20, 10);
+  gfx::Canvas canvas(bmp);
+  canvas.fillRect({0, 0, 10, 10}, gfx::kBlack);
+  canvas.fillRect({10, 0, 20, 10}, gfx::kWhite);
+  skin::DrawFocusMark(canvas, bmp.rect());
+  EXPECT_EQ(bmp.pixel(3, 3), gfx::kWhite);
+  EXPECT_EQ(bmp.pixel(9, 3), gfx::kWhite);
+  EXPECT_EQ(bmp.pixel(11, 3), gfx::kBlack);
+  EXPECT_EQ(bmp.pixel(15, 3), gfx::kBlack);
+
+  // Six pixels leave no frame inside the three-pixel inset.
+  for (int size : {0, 6, 7}) {
+    gfx::Bitmap tiny(size, size);
+    gfx::Canvas c(tiny);
+    c.fillRect(tiny.rect(), gfx::kWhite);
+    skin::DrawFocusMark(c, tiny.rect());
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) EXPECT_EQ(tiny.pixel(x, y), gfx::kWhite) << size;
+  }
+  EXPECT_TRUE(gfx::IsNullRect(skin::FocusMarkRect({0, 0, 7, 7})));
+  EXPECT_EQ(skin::FocusMarkRect({0, 0, 8, 8}), (gfx::Rect{3, 3, 5, 5}));
 }
 
 }  // namespace

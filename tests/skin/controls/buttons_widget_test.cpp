@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -575,6 +576,80 @@ TEST_F(ButtonTest, LosingTheFocusLetsAHeldButtonUpWithoutAClick) {
   EXPECT_FALSE(a->Down());
   QTest::keyRelease(window, Qt::Key_Space);
   EXPECT_EQ(clicks_, 0);
+}
+
+TEST_F(ButtonTest, TheFocusedButtonShowsADottedMarkInTheSkinnedAndTheDefaultLook) {
+  // The fixture's hot picture is green 10,200,10 (brightness 121, dark):
+  // white dots on it. The default look's hot fill 182,189,210 is light
+  // (brightness 189): black dots. The 20 x 10 skinned button's mark runs
+  // from (3, 3) to (16, 6); the 60 x 24 default one's from (3, 3) to (56, 20).
+  auto* skinned = make<TbsSkinButton>("button");
+  auto* plain = make<TbsSkinButton>();
+  plain->setLeft(100);
+  showActive();
+  skinned->setFocus();
+  WAIT_TRUE(skinned->focused(), 1000);
+  EXPECT_EQ(PixelOf(*skinned, 3, 3), gfx::kWhite);
+  EXPECT_EQ(PixelOf(*skinned, 15, 6), gfx::kWhite);
+  EXPECT_EQ(PixelOf(*skinned, 4, 3), kActive);
+  EXPECT_EQ(PixelOf(*skinned, 0, 0), kActive);
+  // Hot under the pointer but not focused: the hot picture alone.
+  plain->setFocus();
+  WAIT_TRUE(plain->focused(), 1000);
+  skinned->perform(ui::CM_MOUSEENTER);
+  EXPECT_EQ(PixelOf(*skinned, 3, 3), kActive);
+  EXPECT_EQ(PixelOf(*plain, 3, 3), gfx::kBlack);
+  EXPECT_EQ(PixelOf(*plain, 55, 20), gfx::kBlack);
+  EXPECT_EQ(PixelOf(*plain, 4, 3), Color::rgb(182, 189, 210));
+}
+
+TEST(BuiltinSkinButtons, TheFocusMarkStandsOutInEverySkin) {
+  // Each dot differs from the unfocused hot look by at least half the
+  // brightness range, on the light skins as on the dark ones.
+  const auto brightness = [](Color c) {
+    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+  };
+  for (int skinIndex = -1; skinIndex < 6; ++skinIndex) {
+    SCOPED_TRACE(skinIndex);
+    std::unique_ptr<app::LoadedBuiltinSkin> loaded;
+    if (skinIndex >= 0) loaded = std::make_unique<app::LoadedBuiltinSkin>(skinIndex);
+    ui::Form form;
+    form.setBounds(100, 100, 300, 200);
+    auto* focusTaker = new TbsSkinButton(&form);
+    focusTaker->setParent(&form);
+    focusTaker->setBounds(0, 100, 85, 25);
+    auto* b = new TbsSkinButton(&form);
+    b->setParent(&form);
+    b->setBounds(0, 0, 85, 25);
+    b->SetSkinDataName("toolbutton");
+    if (loaded) b->SetSkinData(&loaded->data);
+    form.show();
+    form.activate();
+    WAIT_TRUE(form.active(), 2000);
+    focusTaker->setFocus();
+    WAIT_TRUE(focusTaker->focused(), 1000);
+    // Both looks are taken once the fade to the hot picture is over.
+    b->perform(ui::CM_MOUSEENTER);
+    QTest::qWait(200);
+    const QImage hot = b->widget()->grab().toImage();
+    b->perform(ui::CM_MOUSELEAVE);
+    b->setFocus();
+    WAIT_TRUE(b->focused(), 1000);
+    QTest::qWait(200);
+    const QImage focused = b->widget()->grab().toImage();
+    ASSERT_EQ(hot.size(), focused.size());
+    const int w = hot.width(), h = hot.height();
+    int dots = 0;
+    for (int x = 3; x < w - 3; x += 2) {
+      for (int y : {3, h - 4}) {
+        const int diff = std::abs(brightness(Color::fromPixel(focused.pixel(x, y))) -
+                                  brightness(Color::fromPixel(hot.pixel(x, y))));
+        EXPECT_GE(diff, 100) << x << "," << y;
+        ++dots;
+      }
+    }
+    EXPECT_GE(dots, 70);
+  }
 }
 
 // --- Menu button ------------------------------------------------------------

@@ -329,6 +329,109 @@ TEST_F(ComboOnForm, EscapeRestoresTheIndexSavedOnOpeningEnterAccepts) {
   EXPECT_EQ(closeUps_, 1);
 }
 
+TEST_F(ComboOnForm, KeysInTheOpenListMoveItsHighlightOnlyAndEnterChoosesOnce) {
+  items(20);
+  combo_->setItemIndex(5);
+  clicks_ = changes_ = closeUps_ = 0;
+  const struct {
+    int vk;
+    int highlight;
+  } steps[] = {{ui::VK_DOWN, 6},  {ui::VK_RIGHT, 7}, {ui::VK_UP, 6},    {ui::VK_NEXT, 13},
+               {ui::VK_PRIOR, 4}, {ui::VK_END, 19},  {ui::VK_DOWN, 19}, {ui::VK_HOME, 0},
+               {ui::VK_UP, 0},    {ui::VK_LEFT, 0},  {ui::VK_DOWN, 1}};
+  combo_->DropDown();
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.vk);
+    key(step.vk);
+    EXPECT_TRUE(combo_->droppedDown());
+    EXPECT_EQ(combo_->popupList().ItemIndex(), step.highlight);
+    // What the combo shows and its window uses stays the choice.
+    EXPECT_EQ(combo_->ItemIndex(), 5);
+    EXPECT_EQ(combo_->Text(), "item 5");
+  }
+  type('i');  // the typed prefix too only moves the highlight
+  EXPECT_EQ(combo_->ItemIndex(), 5);
+  EXPECT_EQ(combo_->popupList().ItemIndex(), 2);
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(changes_, 0);
+  key(ui::VK_RETURN);
+  EXPECT_FALSE(combo_->droppedDown());
+  EXPECT_EQ(combo_->ItemIndex(), 2);
+  EXPECT_EQ(combo_->Text(), "item 2");
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(closeUps_, 1);
+}
+
+TEST_F(ComboOnForm, AChoiceWhoseChangeStepMovesTheFocusStandsAndAFocusMoveCancels) {
+  combo_->setItems({"不使用代理", "HTTP代理", "SOCKS5代理"});
+  combo_->setItemIndex(0);
+  auto* next = new ui::WinControl(form_.get());
+  next->setParent(form_.get());
+  next->setBounds(10, 200, 60, 20);
+  next->setTabStop(true);
+  // The change step enables the next boxes and moves the focus on, as the
+  // login window's proxy type does.
+  combo_->OnChange = [&](ui::Control&) {
+    ++changes_;
+    next->setFocus();
+  };
+  clicks_ = changes_ = 0;
+  combo_->setFocus();
+  combo_->DropDown();
+  key(ui::VK_DOWN);
+  key(ui::VK_RETURN);
+  EXPECT_FALSE(combo_->droppedDown());
+  EXPECT_TRUE(next->focused());
+  EXPECT_EQ(combo_->ItemIndex(), 1);
+  EXPECT_EQ(combo_->Text(), "HTTP代理");
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(clicks_, 1);
+
+  // With the list closed a key chooses at once; the focus moving away in
+  // the change step keeps that choice too.
+  combo_->setFocus();
+  key(ui::VK_DOWN);
+  EXPECT_EQ(combo_->ItemIndex(), 2);
+  EXPECT_EQ(combo_->Text(), "SOCKS5代理");
+  EXPECT_EQ(combo_->popupList().ItemIndex(), 2);
+
+  // A focus move while the list is open closes it with nothing changed.
+  combo_->setFocus();
+  combo_->DropDown();
+  key(ui::VK_UP);
+  next->setFocus();
+  EXPECT_FALSE(combo_->droppedDown());
+  EXPECT_EQ(combo_->ItemIndex(), 2);
+  EXPECT_EQ(combo_->Text(), "SOCKS5代理");
+  EXPECT_EQ(changes_, 2);
+  EXPECT_EQ(clicks_, 2);
+}
+
+TEST_F(ComboOnForm, HidingTheComboOrItsWindowClosesTheListWithNothingChanged) {
+  items(6);
+  combo_->setItemIndex(2);
+  clicks_ = changes_ = 0;
+  for (const bool wholeWindow : {false, true}) {
+    SCOPED_TRACE(wholeWindow ? "window" : "combo");
+    combo_->DropDown();
+    key(ui::VK_DOWN);
+    ASSERT_TRUE(combo_->popupList().visible());
+    if (wholeWindow)
+      form_->hide();
+    else
+      combo_->hide();
+    EXPECT_FALSE(combo_->droppedDown());
+    EXPECT_FALSE(combo_->popupList().visible());
+    EXPECT_EQ(combo_->ItemIndex(), 2);
+    EXPECT_EQ(combo_->Text(), "item 2");
+    combo_->show();
+    form_->show();
+  }
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(changes_, 0);
+}
+
 TEST_F(ComboOnForm, TheListOpensBelowOrAboveNearTheBottomOfTheWorkArea) {
   items(20);
   combo_->DropDown();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_std_label.h"
 #include "skin/dialogs/skin_message.h"
 #include "test_skin.h"
@@ -94,6 +95,86 @@ TEST(SkinMessage, AConfirmationAnswersNoToEscape) {
   EXPECT_EQ(seen.clientWidth, 190);
   EXPECT_EQ(seen.clientHeight, 25 + 50 + seen.labelHeight);
   EXPECT_EQ(seen.buttonHeight, 25);
+}
+
+// The exit question answered from the keyboard as a teacher would: the plain
+// access letters, the arrows along the row from the default button, and
+// Shift+Escape, which is not Escape.
+TEST(SkinMessage, PlainLettersArrowsAndShiftEscapeAnswerTheQuestion) {
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+  };
+  struct Row {
+    const char* what;
+    std::vector<Press> presses;
+    int result;
+  };
+  const Row rows[] = {
+      {"Y", {{Qt::Key_Y}}, 6},
+      {"N", {{Qt::Key_N}}, 7},
+      {"Shift+N", {{Qt::Key_N, Qt::ShiftModifier}}, 7},
+      {"a letter of no button, then Y", {{Qt::Key_Q}, {Qt::Key_Y}}, 6},
+      {"Enter on the default button", {{Qt::Key_Return}}, 6},
+      {"Right, Enter", {{Qt::Key_Right}, {Qt::Key_Return}}, 7},
+      {"Down, Space", {{Qt::Key_Down}, {Qt::Key_Space}}, 7},
+      {"Right, Left, Enter", {{Qt::Key_Right}, {Qt::Key_Left}, {Qt::Key_Return}}, 6},
+      {"Right, Right wraps, Enter", {{Qt::Key_Right}, {Qt::Key_Right}, {Qt::Key_Return}}, 6},
+      {"Up wraps to the last, Enter", {{Qt::Key_Up}, {Qt::Key_Return}}, 7},
+      {"Shift+Escape does nothing, then Y", {{Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Y}}, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TbsSkinMessage m;
+    Seen seen;
+    std::string focusedFirst;
+    bool openBeforeLast = false;
+    const int result = Answer(m, "确定退出吗？", TMsgDlgType::mtConfirmation,
+                              MessageButtons({mbYes, mbNo}), seen, [&](TbsMessageForm& f) {
+                                QTest::qWait(20);
+                                if (auto* b = dynamic_cast<TbsSkinButton*>(f.activeControl()))
+                                  focusedFirst = b->name();
+                                for (std::size_t i = 0; i < r.presses.size(); ++i) {
+                                  if (i + 1 == r.presses.size())
+                                    openBeforeLast =
+                                        f.visible() && f.modal() && f.modalResult() == 0;
+                                  QWidget* target = QApplication::focusWidget();
+                                  if (target == nullptr || target->window() != f.widget())
+                                    target = f.widget();
+                                  QTest::keyClick(target, r.presses[i].key, r.presses[i].mods);
+                                }
+                              });
+    EXPECT_EQ(result, r.result);
+    EXPECT_EQ(focusedFirst, "Yes");
+    EXPECT_TRUE(openBeforeLast);
+  }
+}
+
+// A letter typed into a box that takes characters is text, not an answer.
+TEST(SkinMessage, ALetterTypedIntoABoxIsNotAnAccessLetter) {
+  ui::Form form;
+  form.setBounds(100, 100, 300, 200);
+  int clicks = 0;
+  auto* yes = new TbsSkinButton(&form);
+  yes->setParent(&form);
+  yes->setCaption("是(&Y)");
+  yes->setBounds(10, 100, 70, 25);
+  yes->OnClick = [&](ui::Control&) { ++clicks; };
+  auto* box = new TbsSkinEdit(&form);
+  box->setParent(&form);
+  box->setBounds(10, 10, 120, 20);
+  form.show();
+  form.activate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+  box->setFocus();
+  QApplication::processEvents();
+  QTest::keyClicks(QApplication::focusWidget(), "yy");
+  EXPECT_EQ(box->Text(), "yy");
+  EXPECT_EQ(clicks, 0);
+  yes->setFocus();
+  QApplication::processEvents();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(SkinMessage, TheFramesCloseCommandAnswersTwoAndHelpDoesNotClose) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QCursor>
 #include <QTest>
+#include <QTimer>
 
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
@@ -128,6 +129,40 @@ TEST_F(FramedForm, ACaptionButtonRunsItsCommandOnceWhenReleasedOverIt) {
   click(ui::WM_NCLBUTTONDOWN, ui::WM_NCLBUTTONUP, ui::HTOBJECT, restore);
   EXPECT_EQ(frame_->FrameState(), FrameWindowState::Normal);
   EXPECT_EQ(form_->boundsRect(), before);
+}
+
+// The close button asks a question in a modal window; the teacher declines
+// it from the keyboard with the pointer still over the button. Every later
+// press of the button asks again, and nothing stays pressed or captured.
+TEST_F(FramedForm, TheCloseButtonAsksAgainAfterAQuestionWasDeclined) {
+  showActive(form_);
+  int asked = 0;
+  form_->onCloseQuery = [&](ui::Form&, bool& canClose) {
+    ++asked;
+    ui::Form question;
+    question.setBounds(150, 150, 200, 100);
+    // Declined as Escape declines it: the question closes without a result.
+    QTimer::singleShot(50, question.widget(), [&question] { question.close(); });
+    canClose = question.showModal() == ui::mrYes;
+  };
+  const gfx::Point close = centreOf("closebutton");
+  QCursor::setPos(form_->left() + close.x, form_->top() + close.y);
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    WAIT_TRUE(form_->active(), 2000);
+    form_->perform(ui::WM_NCHITTEST, 0,
+                   ui::PackPoint(form_->left() + close.x, form_->top() + close.y));
+    click(ui::WM_NCLBUTTONDOWN, ui::WM_NCLBUTTONUP, ui::HTOBJECT, close);
+    EXPECT_EQ(asked, round);
+    EXPECT_TRUE(form_->visible());
+    EXPECT_EQ(frame_->pointer().PressedObject, -1);
+    EXPECT_FALSE(form_->hasCapture());
+    for (const auto& o : frame_->FrameObjects()) {
+      if (auto* b = dynamic_cast<const skin::TbsSkinButtonObject*>(o.get())) {
+        EXPECT_FALSE(b->Down) << b->IDName;
+      }
+    }
+  }
 }
 
 TEST_F(FramedForm, DoubleClickingTheCaptionMaximizesASizeableFormAndRollsUpADialog) {

@@ -212,6 +212,33 @@ TEST_F(FrameMenuTest, KeysGoToTheMenuOnlyInMenuMode) {
   EXPECT_EQ(levels(), 0);
 }
 
+TEST_F(FrameMenuTest, APressElsewhereClosesALevelTheMenuKeyLeftOpen) {
+  ui::Form other;
+  const struct {
+    const char* where;
+    QWidget* window;
+    int levelsAfter;
+  } presses[] = {{"another window or a control of this one", other.widget(), 0},
+                 {"the open level itself", nullptr, 1}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.where);
+    frame_->ShowSystemMenu({150, 150, 150, 150});
+    ASSERT_EQ(levels(), 1);
+    ui::Message key{ui::WM_SYSCOMMAND, ui::SC_KEYMENU, 0, 0};
+    form_->windowProc(key);
+    ASSERT_FALSE(frame_->InMenuMode());
+    ui::QueuedMessage press{p.window != nullptr ? p.window : level(0).widget(),
+                            {ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, 0, 0}};
+    EXPECT_FALSE(ui::Application::instance().filterMessage(press));
+    EXPECT_EQ(levels(), p.levelsAfter);
+  }
+  // Once the levels are gone the presses are left alone again.
+  menu().CloseAllMenus();
+  ui::QueuedMessage press{other.widget(), {ui::WM_LBUTTONDOWN, ui::MK_LBUTTON, 0, 0}};
+  EXPECT_FALSE(ui::Application::instance().filterMessage(press));
+  EXPECT_EQ(levels(), 0);
+}
+
 TEST_F(FrameMenuTest, TheWindowsMovesSizesActivationAndPressesCloseAnOpenMenu) {
   const unsigned closing[] = {ui::WM_MOVE,          ui::WM_SIZE,        ui::WM_ACTIVATE,
                               ui::WM_KILLFOCUS,     ui::WM_CANCELMODE,  ui::WM_MOUSEACTIVATE,

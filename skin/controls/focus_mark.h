@@ -1,0 +1,27 @@
+// The focus mark of a control that takes the keyboard: a dotted frame three
+// pixels inside the control's face. Each dot takes the colour that stands
+// out from the pixel under it (black on a light face, white on a dark one),
+// so the mark reads on the light and the dark skins and on the default look
+// alike, whatever picture the face was drawn from.
+#pragma once
+
+#include "ui/graphics/canvas.h"
+#include "ui/graphics/geometry.h"
+
+namespace skin {
+
+// How far inside the face the mark runs.
+constexpr int kFocusMarkInset = 3;
+
+// The frame the mark runs along for a face (empty when the face is too small
+// to hold one).
+gfx::Rect FocusMarkRect(const gfx::Rect& face);
+
+// The dot colour that stands out from a pixel of the face.
+gfx::Color FocusMarkColorOver(gfx::Color face);
+
+// Draws the mark into a face already painted on the canvas: every second
+// pixel of the frame's outline, starting at its top-left corner.
+void DrawFocusMark(gfx::Canvas& canvas, const gfx::Rect& face);
+
+}  // namespace skin

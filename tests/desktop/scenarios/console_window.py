@@ -1,0 +1,58 @@
+"""The console's window: minimized by its own button, restored by the
+window manager, minimized again; both panes rolled and unrolled; both
+splitters dragged."""
+
+from client_windows import CONSOLE_CAPTION, bottom_pane_roll_button, click_screen, console_splitters, \
+    enter_class, function_area_roll_button, log_in, login_window
+from kavro_desktop import wait_until
+
+
+def minimized(console):
+    return not console.visible() or "_NET_WM_STATE_HIDDEN" in console.net_wm_state()
+
+
+def run(s):
+    s.start_client()
+    console = enter_class(s, log_in(s, login_window(s)))
+    shot = s.settled_screenshot("console", 30)
+    v, h = console_splitters(shot, console)
+    s.expect(v is not None and h is not None, f"the console's panes are not laid out: {v}, {h}")
+
+    # Minimize, restore through the window manager, minimize again.
+    minimize = (console.geometry().w + CONSOLE_CAPTION["minimize"][0], CONSOLE_CAPTION["minimize"][1])
+    for round_ in ("first", "second"):
+        console.click(*minimize)
+        wait_until(lambda: minimized(console), 5, f"the console to minimize ({round_} time)")
+        s.xdotool("windowactivate", str(console.id), check=False)
+        wait_until(lambda: not minimized(console), 5, f"the console to come back ({round_} time)")
+    s.park_pointer()
+
+    def splitters(name):
+        return console_splitters(s.settled_screenshot(name, 15), console)
+
+    # The function area rolls to a strip and back.
+    click_screen(s, *function_area_roll_button(console, v, rolled=False))
+    rolled_v, _ = wait_until(lambda: (lambda p: p if p[0] is not None and p[0] < v - 100 else None)(
+        splitters("function-area-rolled")), 10, "the function area to roll up")
+    click_screen(s, *function_area_roll_button(console, rolled_v, rolled=True))
+    wait_until(lambda: splitters("function-area-unrolled")[0] == v, 10,
+               "the function area to unroll to its width")
+
+    # The bottom pane rolls down to its caption bar and back.
+    click_screen(s, *bottom_pane_roll_button(console, h))
+    _, rolled_h = wait_until(lambda: (lambda p: p if p[1] is not None and p[1] > h + 100 else None)(
+        splitters("bottom-pane-rolled")), 10, "the bottom pane to roll down")
+    click_screen(s, *bottom_pane_roll_button(console, rolled_h))
+    wait_until(lambda: splitters("bottom-pane-unrolled")[1] == h, 10,
+               "the bottom pane to unroll to its height")
+
+    # Both splitters follow a drag.
+    mid_y = console.geometry().y + console.geometry().h // 2
+    s.drag(v, mid_y, v + 120, mid_y)
+    wait_until(lambda: abs((splitters("function-area-wider")[0] or 0) - (v + 120)) <= 2, 10,
+               "the function area's splitter to follow the drag")
+    x = console.geometry().x + console.geometry().w * 3 // 4
+    s.drag(x, h, x, h - 150)
+    wait_until(lambda: abs((splitters("bottom-pane-taller")[1] or 0) - (h - 150)) <= 2, 10,
+               "the bottom pane's splitter to follow the drag")
+    s.expect(s.client.alive(), "the client ended")
