@@ -704,59 +704,32 @@ void TbsSkinCustomComboBox::keyDown(int& key, unsigned shift) {
   TbsSkinCustomControl::keyDown(key, shift);
   if (key == 0 || style_ != TbsSkinCustomComboBoxStyle::bscbFixedStyle) return;
   const bool alt = (shift & ui::ssAlt) != 0;
-  if (droppedDown()) {
-    // The open list takes the keys: they move its highlight, Enter makes
-    // the highlighted item the choice (one change), Escape and Alt+Up close
-    // it with the choice as it was.
-    const int at = list_->ItemIndex();
-    switch (key) {
-      case ui::VK_RETURN:
-        CloseUp(true);
-        break;
-      case ui::VK_ESCAPE:
-        CloseUp(false);
-        break;
-      case ui::VK_PRIOR:
-        highlight(ComboPageUp(at, dropDownCount_));
-        break;
-      case ui::VK_NEXT:
-        highlight(ComboPageDown(at, dropDownCount_, count()));
-        break;
-      case ui::VK_HOME:
-        highlight(0);
-        break;
-      case ui::VK_END:
-        highlight(count() - 1);
-        break;
-      case ui::VK_LEFT:
-      case ui::VK_UP:
-        if (alt)
-          CloseUp(false);
-        else if (at > 0)
-          highlight(at - 1);
-        break;
-      case ui::VK_RIGHT:
-      case ui::VK_DOWN:
-        if (!alt && at < count() - 1) highlight(at + 1);
-        break;
-      default:
-        return;
-    }
-    key = 0;
-    return;
-  }
-  const int index = ItemIndex();
+  // With the list open the keys move its highlight (chooseFromKeys), Enter
+  // makes the highlighted item the choice, Escape and Alt+Up close it with
+  // the choice as it was; with the list closed they choose at once.
+  const bool open = droppedDown();
+  const int index = open ? list_->ItemIndex() : ItemIndex();
   switch (key) {
+    case ui::VK_RETURN:
+    case ui::VK_ESCAPE:
+      if (!open) return;
+      CloseUp(key == ui::VK_RETURN);
+      break;
     case ui::VK_PRIOR:
       chooseFromKeys(ComboPageUp(index, dropDownCount_));
       break;
     case ui::VK_NEXT:
       chooseFromKeys(ComboPageDown(index, dropDownCount_, count()));
       break;
+    case ui::VK_HOME:
+    case ui::VK_END:
+      if (!open) return;
+      chooseFromKeys(key == ui::VK_HOME ? 0 : count() - 1);
+      break;
     case ui::VK_LEFT:
     case ui::VK_UP:
       if (alt) {
-        if (droppedDown()) CloseUp(false);
+        if (open) CloseUp(false);
       } else if (index > 0) {
         chooseFromKeys(index - 1);
       }
@@ -764,7 +737,7 @@ void TbsSkinCustomComboBox::keyDown(int& key, unsigned shift) {
     case ui::VK_RIGHT:
     case ui::VK_DOWN:
       if (alt) {
-        if (!droppedDown()) DropDown();
+        if (!open) DropDown();
       } else if (index < count() - 1) {
         chooseFromKeys(index + 1);
       }

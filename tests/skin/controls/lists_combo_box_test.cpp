@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <memory>
 
@@ -428,6 +429,30 @@ TEST_F(ComboOnForm, HidingTheComboOrItsWindowClosesTheListWithNothingChanged) {
     combo_->show();
     form_->show();
   }
+  EXPECT_EQ(clicks_, 0);
+  EXPECT_EQ(changes_, 0);
+}
+
+TEST_F(ComboOnForm, AQuestionOpenedOverAnOpenListClosesItWithNothingChanged) {
+  items(6);
+  combo_->setItemIndex(2);
+  clicks_ = changes_ = 0;
+  combo_->DropDown();
+  key(ui::VK_DOWN);
+  ASSERT_TRUE(combo_->droppedDown());
+  ui::Form question;
+  question.setBounds(60, 60, 160, 80);
+  bool openWhileAsked = true;
+  QTimer::singleShot(0, [&] {
+    QTest::qWait(20);
+    openWhileAsked = combo_->droppedDown();
+    question.setModalResult(ui::mrOk);
+  });
+  EXPECT_EQ(question.showModal(), ui::mrOk);
+  EXPECT_FALSE(openWhileAsked);
+  EXPECT_FALSE(combo_->popupList().visible());
+  EXPECT_EQ(combo_->ItemIndex(), 2);
+  EXPECT_EQ(combo_->Text(), "item 2");
   EXPECT_EQ(clicks_, 0);
   EXPECT_EQ(changes_, 0);
 }
