@@ -228,7 +228,8 @@ TEST_F(ConsoleBrowserTest, APagesWindowOpensInASkinnedViewerOnAClick) {
         viewer = v;
     return viewer != nullptr;
   };
-  for (int i = 0; i < 10 && !find(); ++i) {
+  // (Some clicks of the offscreen platform do not reach the page.)
+  for (int i = 0; i < 30 && !find(); ++i) {
     click(form_->WB1, 20, 20);
     QTest::qWait(500);
   }
