@@ -551,6 +551,13 @@ void Form::wndProc(Message& m) {
     case WM_ACTIVATE:
       setActiveFlag(m.wparam != WA_INACTIVE);
       return;
+    case WM_SETFOCUS:
+      WinControl::wndProc(m);
+      // The window itself holds the focus only where it would land nowhere
+      // else (Tab leaving a hosted page, an activation that found no
+      // control): it goes on to the first control that can take it.
+      if (QApplication::focusWidget() == widget()) selectNext(true);
+      return;
     case WM_NCLBUTTONDOWN:
       sizeMove_->start(static_cast<int>(m.wparam), UnpackPoint(m.lparam));
       return;

@@ -48,6 +48,7 @@ void SkinTextLabelBase::setFocusControl(ui::WinControl* control) {
     old->setLabelledBy(nullptr);
   focusControl_ = control ? control->widget() : nullptr;
   if (control) control->setLabelledBy(this);
+  attachToForm();
 }
 
 ui::WinControl* SkinTextLabelBase::FocusControl() const {

@@ -543,6 +543,13 @@ bool TbsSkinEdit::nativeKeyPress(int qtKey, unsigned shift, const std::u32string
     showContextMenu(clientToScreen({width() / 2, height() / 2}));
     return true;
   }
+  // Alt with a letter or digit is the window's access letter (a button's, a
+  // label's) before it is anything for the text.
+  if ((shift & ui::ssAlt) && !(shift & ui::ssCtrl) &&
+      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+    if (ui::Form* form = parentForm(); form && form->perform(ui::WM_SYSCOMMAND, ui::SC_KEYMENU, vk))
+      return true;
+  }
   if (vk != 0) {
     ui::Message m{(shift & ui::ssAlt) ? ui::WM_SYSKEYDOWN : ui::WM_KEYDOWN,
                   static_cast<ui::MessageParam>(vk), static_cast<ui::MessageParam>(shift), 0};

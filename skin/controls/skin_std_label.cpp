@@ -4,17 +4,65 @@
 
 #include <algorithm>
 
+#include "skin/controls/skin_button.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
+#include "ui/form.h"
 #include "ui/message.h"
 
 namespace skin {
 
+class SkinTextLabelBase::FormHook : public ui::MessageHook {
+ public:
+  explicit FormHook(SkinTextLabelBase& label) : label_(label) {}
+
+ protected:
+  void hookMessage(ui::Message& m) override {
+    if (label_.formMessage(m)) return;
+    callPrevious(m);
+  }
+
+ private:
+  SkinTextLabelBase& label_;
+};
+
 SkinTextLabelBase::SkinTextLabelBase(ui::Component* owner) : TbsGraphicSkinControl(owner) {
   setTransparent(true);
   SetSkinDataName("stdlabel");
+}
+
+SkinTextLabelBase::~SkinTextLabelBase() = default;
+
+void SkinTextLabelBase::attachToForm() {
+  ui::Form* form = FocusControl() != nullptr ? parentForm() : nullptr;
+  if (hook_ && hook_->hookedControl() == form) return;
+  hook_.reset();
+  if (form == nullptr) return;
+  hook_ = std::make_unique<FormHook>(*this);
+  form->installHook(hook_.get());
+}
+
+bool SkinTextLabelBase::formMessage(ui::Message& m) {
+  const bool menuKey =
+      m.id == ui::WM_SYSCOMMAND && (m.wparam & 0xFFF0) == ui::SC_KEYMENU && m.lparam != 0;
+  if (!menuKey && m.id != ui::CM_DIALOGCHAR) return false;
+  const char letter = accessLetter();
+  ui::WinControl* target = FocusControl();
+  if (letter == 0 || letter != static_cast<char>(menuKey ? m.lparam : m.wparam) || target == nullptr ||
+      !enabled() || !showing() || !target->canFocus())
+    return false;
+  target->setFocus();
+  m.result = 1;
+  return true;
+}
+
+void SkinTextLabelBase::paint(gfx::Canvas& canvas) {
+  // A label placed in a container before the container was placed on a
+  // window finds its window by the time it is first shown.
+  attachToForm();
+  TbsGraphicSkinControl::paint(canvas);
 }
 
 void SkinTextLabelBase::setUseSkinFont(bool on) {
@@ -161,6 +209,10 @@ std::string TbsSkinStdLabel::measuredText() const {
   const std::string& c = caption();
   if (c.empty() || (showAccelChar_ && c == "&")) return " ";
   return c;
+}
+
+char TbsSkinStdLabel::accessLetter() const {
+  return showAccelChar_ ? TbsSkinButton::AcceleratorOf(caption()) : 0;
 }
 
 unsigned TbsSkinStdLabel::textFlags() const {

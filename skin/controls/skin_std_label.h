@@ -6,6 +6,7 @@
 // and, with AutoSize, take the size of their text.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ enum class TextLayout { Top, Center, Bottom };
 class SkinTextLabelBase : public TbsGraphicSkinControl {
  public:
   explicit SkinTextLabelBase(ui::Component* owner);
+  ~SkinTextLabelBase() override;
 
   const gfx::Font& DefaultFont() const { return defaultFont_; }
   // Copies the font; nothing is repainted.
@@ -53,7 +55,9 @@ class SkinTextLabelBase : public TbsGraphicSkinControl {
   void AdjustBounds();
 
   // The control the label names: it takes the label's text as its name for
-  // assistive technology, and the focus on the label's access letter.
+  // assistive technology, and the focus on the label's access letter (with
+  // Alt anywhere on the window, or alone where the focused control takes no
+  // characters).
   ui::WinControl* FocusControl() const;
   void setFocusControl(ui::WinControl* control);
   QAccessibleInterface* createAccessible(QWidget* w) override;
@@ -65,10 +69,17 @@ class SkinTextLabelBase : public TbsGraphicSkinControl {
   virtual std::string measuredText() const { return drawnText(); }
   virtual unsigned textFlags() const;
   void wndProc(ui::Message& m) override;
+  void paint(gfx::Canvas& canvas) override;
   void textChanged();
+  // The upper-case access letter of the text, 0 when it has none.
+  virtual char accessLetter() const { return 0; }
 
  private:
+  class FormHook;
   void drawLabelText(gfx::Bitmap& bitmap) const;
+  // Sees the window's messages first, for the access letter.
+  void attachToForm();
+  bool formMessage(ui::Message& m);
 
   gfx::Font defaultFont_;
   bool useSkinFont_ = true;
@@ -79,6 +90,7 @@ class SkinTextLabelBase : public TbsGraphicSkinControl {
   FontKeys fontKeys_;
   bool adjusting_ = false;
   QPointer<QWidget> focusControl_;
+  std::unique_ptr<FormHook> hook_;
 };
 
 class TbsSkinStdLabel : public SkinTextLabelBase {
@@ -95,6 +107,7 @@ class TbsSkinStdLabel : public SkinTextLabelBase {
   // as one space, so the label keeps a line's height.
   std::string measuredText() const override;
   unsigned textFlags() const override;
+  char accessLetter() const override;
 
  private:
   bool showAccelChar_ = true;

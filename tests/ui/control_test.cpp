@@ -9,6 +9,7 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/graphic_control.h"
+#include "ui/widget_host.h"
 #include "ui/win_control.h"
 #include "ui/window_opacity.h"
 #include "ui_test_support.h"
@@ -511,6 +512,44 @@ TEST(Focus, ClicksBesideWindowedControlsKeepItAndTabWalksTheOrder) {
     EXPECT_EQ(QApplication::focusWidget(), s.then->widget()) << "step " << i;
     ++i;
   }
+}
+
+// Tab leaving a hosted widget (the course window's page) or an activation
+// that finds no control would leave the focus on the window itself: it goes
+// to the first control that can take it. A window with none keeps it.
+TEST(Focus, AWindowWhoseFocusWouldLandNowherePutsItOnItsFirstControl) {
+  ui::Form form;
+  form.setBorderStyle(ui::BorderStyle::bsNone);
+  form.setBounds(200, 200, 300, 150);
+  auto* skipped = new ui::WinControl(&form);  // no tab stop
+  skipped->setParent(&form);
+  skipped->setBounds(0, 0, 10, 10);
+  auto* first = new ui::WinControl(&form);
+  first->setParent(&form);
+  first->setBounds(10, 10, 40, 40);
+  first->setTabStop(true);
+  auto* host = new ui::WidgetHost(&form);
+  host->setParent(&form);
+  host->setBounds(60, 10, 200, 100);
+  auto* page = new QWidget;
+  page->setFocusPolicy(Qt::StrongFocus);
+  host->setHostedWidget(page);
+  ASSERT_TRUE(uitest::ShowAndWait(form));
+  form.widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+
+  page->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), page);
+  form.widget()->setFocus(Qt::TabFocusReason);  // where Tab leaves the page
+  EXPECT_EQ(QApplication::focusWidget(), first->widget());
+  page->setFocus();
+  QTest::keyClick(page, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), first->widget()) << "Tab out of the page";
+
+  first->setTabStop(false);
+  page->setFocusPolicy(Qt::NoFocus);
+  form.widget()->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(QApplication::focusWidget(), form.widget()) << "nothing else can take it";
 }
 
 TEST(Focus, APressOnAnEmptySpotOfAContainerKeepsItAndTabSkipsWhatLiesOutside) {

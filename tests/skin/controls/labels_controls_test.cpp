@@ -6,6 +6,7 @@
 // label's automatic height; and the link picture's address check.
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "platform/shell.h"
 #include "resources/builtin_skins.h"
+#include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_gauge.h"
 #include "skin/controls/skin_label.h"
 #include "skin/controls/skin_link_image.h"
@@ -25,6 +27,7 @@
 #include "ui/form.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
+#include "ui/win_control.h"
 
 namespace {
 
@@ -106,6 +109,60 @@ int FillSourceX(int fx, int fillWidth) {
   if (fx < 2) return fx;
   if (fx >= fillWidth - 3) return 9 + (fx - (fillWidth - 3));
   return 2 + (fx - 2) % 7;
+}
+
+// A std label's access letter puts the focus on the control it names: with
+// Alt from anywhere on the window, alone where the focused control takes no
+// characters. A label that shows no access letter, or is disabled, has none.
+TEST_F(LabelsOnAForm, ALabelsAccessLetterFocusesTheControlItNames) {
+  auto box = [this](int y) {
+    auto* e = new skin::TbsSkinEdit(form_.get());
+    e->setParent(form_.get());
+    e->setBounds(100, y, 120, 20);
+    return e;
+  };
+  skin::TbsSkinEdit* port = box(10);
+  skin::TbsSkinEdit* name = box(40);
+  auto* stop = new ui::WinControl(form_.get());  // takes no characters
+  stop->setParent(form_.get());
+  stop->setBounds(100, 70, 40, 20);
+  stop->setTabStop(true);
+  auto* portLabel = place<skin::TbsSkinStdLabel>("", 60, 14, false);
+  portLabel->setCaption("&Port");
+  portLabel->setFocusControl(port);
+  auto* nameLabel = place<skin::TbsSkinStdLabel>("", 60, 14, false);
+  nameLabel->setTop(40);
+  nameLabel->setCaption("&Name");
+  nameLabel->setShowAccelChar(false);
+  nameLabel->setFocusControl(name);
+  form_->widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_->widget()));
+  QWindow* window = form_->widget()->windowHandle();
+  const auto focusOn = [](ui::WinControl* c) {
+    c->setFocus();
+    return QTest::qWaitFor([c] { return c->focused(); }, 1000);
+  };
+
+  ASSERT_TRUE(focusOn(name));
+  QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(port->focused()) << "Alt and the letter";
+
+  ASSERT_TRUE(focusOn(name));
+  QTest::keyClick(window, Qt::Key_P);
+  EXPECT_TRUE(name->focused()) << "a box that takes characters keeps the letter";
+  EXPECT_EQ(name->lineEdit()->text(), "p");
+
+  ASSERT_TRUE(focusOn(stop));
+  QTest::keyClick(window, Qt::Key_P);
+  EXPECT_TRUE(port->focused()) << "the letter alone";
+
+  QTest::keyClick(window, Qt::Key_N, Qt::AltModifier);
+  EXPECT_TRUE(port->focused()) << "a label that shows no access letter";
+
+  portLabel->setEnabled(false);
+  ASSERT_TRUE(focusOn(name));
+  QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
+  EXPECT_TRUE(name->focused()) << "a disabled label";
 }
 
 TEST_F(LabelsOnAForm, TheGaugeFillsItsProgressAreaFromTheProgressImage) {
