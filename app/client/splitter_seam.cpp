@@ -5,8 +5,6 @@
 
 #include "ui/control.h"
 #include "ui/graphics/bitmap.h"
-#include "ui/graphics/canvas.h"
-#include "ui/message.h"
 #include "ui/widget_host.h"
 #include "ui/win_control.h"
 
@@ -14,22 +12,10 @@ namespace app {
 
 namespace {
 
-// One paint of a control through its window procedure, as the framework
-// paints it on screen.
-gfx::Bitmap PaintedPicture(ui::Control& c) {
-  gfx::Bitmap b(c.width(), c.height());
-  gfx::Canvas canvas(b);
-  ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(erase);
-  ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(paint);
-  return b;
-}
-
 // The control with its visible children drawn over it at their places;
 // hosted native widgets are not pictures the skin draws and stay out.
 gfx::Bitmap ComposedPicture(ui::Control& c) {
-  gfx::Bitmap b = PaintedPicture(c);
+  gfx::Bitmap b = ui::PaintedPicture(c);
   if (auto* parent = dynamic_cast<ui::WinControl*>(&c)) {
     for (ui::Control* child : parent->controls()) {
       if (child == nullptr || !child->visible() || child->width() <= 0 || child->height() <= 0)

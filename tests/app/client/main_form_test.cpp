@@ -58,9 +58,7 @@
 #include "test_http_peer.h"
 #include "ui/application.h"
 #include "ui/graphics/bitmap.h"
-#include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
-#include "ui/message.h"
 #include "ui/widget_host.h"
 
 namespace {
@@ -397,18 +395,6 @@ TEST_F(ConsoleTest, LayoutFollowsTheWindowSizeInEverySkin) {
   }
 }
 
-// One paint of a control through its window procedure, into a bitmap of its
-// size.
-gfx::Bitmap PaintOf(ui::Control& c) {
-  gfx::Bitmap b(c.width(), c.height());
-  gfx::Canvas canvas(b);
-  ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(erase);
-  ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(paint);
-  return b;
-}
-
 // The largest difference of one colour channel.
 int ChannelDistance(gfx::Color a, gfx::Color b) {
   return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
@@ -428,7 +414,7 @@ TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
   const gfx::Color face = gfx::SystemColor(gfx::SysColor::ButtonFace);
   for (ui::Control* s : {static_cast<ui::Control*>(f.bsSkinSplitter1),
                          static_cast<ui::Control*>(f.bsSkinSplitter2)}) {
-    const gfx::Bitmap b = PaintOf(*s);
+    const gfx::Bitmap b = ui::PaintedPicture(*s);
     EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), face) << s->name() << ", no skin";
   }
   constexpr int kTolerance = 24;
@@ -437,8 +423,8 @@ TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
     const std::string skin = app::kSkinSelectorItems[skinIndex];
     // The upright bar beside the function area's own right border: the
     // framed panel inside it stops short of that border.
-    const gfx::Bitmap left = PaintOf(*f.BSEP);
-    const gfx::Bitmap bar1 = PaintOf(*f.bsSkinSplitter1);
+    const gfx::Bitmap left = ui::PaintedPicture(*f.BSEP);
+    const gfx::Bitmap bar1 = ui::PaintedPicture(*f.bsSkinSplitter1);
     ASSERT_EQ(f.bsSkinSplitter1->left(), f.BSEP->left() + f.BSEP->width());
     ASSERT_LT(f.bsSkinPanel2->left() + f.bsSkinPanel2->width(), f.BSEP->width()) << skin;
     for (int y : {bar1.height() / 3, bar1.height() / 2, 2 * bar1.height() / 3}) {
@@ -451,8 +437,8 @@ TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
           << " beside " << beside.value;
     }
     // The lying bar above the bottom pane's caption bar.
-    const gfx::Bitmap below = PaintOf(*f.bsSkinExPanel1);
-    const gfx::Bitmap bar2 = PaintOf(*f.bsSkinSplitter2);
+    const gfx::Bitmap below = ui::PaintedPicture(*f.bsSkinExPanel1);
+    const gfx::Bitmap bar2 = ui::PaintedPicture(*f.bsSkinSplitter2);
     ASSERT_EQ(f.bsSkinSplitter2->top() + 1, f.bsSkinExPanel1->top());
     for (int x : {bar2.width() / 4, bar2.width() / 2, 3 * bar2.width() / 4}) {
       const gfx::Color beside = below.pixel(x, 0);
