@@ -4,9 +4,14 @@
 // one skin data component, which re-skins all seven (the hidden ones too).
 // Baseline in the same run: reading the same packages into a skin data
 // component that no window draws from.
+//
+// Opening a page's script dialog (a confirm in a built-in skin: built,
+// shown, painted once, closed), against a QMessageBox with the same text
+// and buttons taking the same steps.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QUrl>
@@ -14,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/client/browser_requests.h"
 #include "app/client/client_shared.h"
 #include "app/client/course_form_choice.h"
 #include "app/core/reply_text.h"
@@ -25,6 +31,7 @@
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/skin_data.h"
+#include "skin/dialogs/skin_message.h"
 #include "ui/application.h"
 #include "ui/graphics/font.h"
 
@@ -132,6 +139,38 @@ void BM_ShowReplyMessage(benchmark::State& state) {
   state.counters["reply_bytes"] = static_cast<double>(body.size());
 }
 BENCHMARK(BM_ShowReplyMessage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+const char* const kDialogText = "确定要提交本轮决策吗？";
+
+void BM_ScriptDialogOpen(benchmark::State& state) {
+  QTemporaryDir dir;
+  app::ClientShared::Options options;
+  options.crashFolder = dir.path().toStdString();
+  options.installSignalHandlers = false;
+  app::ClientShared shared(options);
+  shared.selectStoredSkin(0);
+  platform::WebBrowser::ScriptQuestion q;
+  q.kind = platform::WebBrowser::ScriptQuestion::Kind::Confirm;
+  q.text = kDialogText;
+  for (auto _ : state) {
+    std::unique_ptr<skin::TbsMessageForm> form = app::BuildScriptDialog(shared, q);
+    form->show();
+    form->widget()->repaint();
+    form->hide();
+  }
+}
+BENCHMARK(BM_ScriptDialogOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_QMessageBoxOpen(benchmark::State& state) {
+  for (auto _ : state) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromUtf8("确认"),
+                                             QString::fromUtf8(kDialogText),
+                                             QMessageBox::Ok | QMessageBox::Cancel);
+    box->show();
+    box->repaint();
+    box->hide();
+  }
+}
+BENCHMARK(BM_QMessageBoxOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

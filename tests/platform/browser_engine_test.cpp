@@ -134,8 +134,11 @@ TEST_F(EngineTest, AMissingEngineLeavesTheBrowsersEmptyAndIsToldOnce) {
 
 class NoHost final : public platform::engine::Host {
  public:
-  std::string downloadFolder() override { return {}; }
-  void downloadFinished(const std::string&, bool) override {}
+  platform::engine::DownloadPlan downloadRequested(const platform::engine::DownloadOffer&) override {
+    return {};
+  }
+  void downloadProgress(int, long long, long long) override {}
+  void downloadFinished(int, bool) override {}
 };
 
 TEST_F(EngineTest, BrokenModulesAreRefusedWithTheirReason) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "classroom_config.h"
+#include "hostile_pages.h"
 #include "pages.h"
 #include "request_log.h"
 
@@ -214,6 +215,7 @@ class ClassroomServer {
           });
     s.Get(R"(/([^/]+)/teacher/([A-Za-z_]+)\.jsp)",
           [this](const httplib::Request& req, httplib::Response& res) { teacherPage(req, res); });
+    AddHostilePages(s);
     s.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
       if (res.body.empty()) res.set_content(NotFoundPage(req.path), "text/html; charset=utf-8");
     });
