@@ -324,6 +324,9 @@ void TMainForm::buildControls() {
   WBHost = FindControl<ui::WidgetHost>(*this, "WB");
   WB1Host = FindControl<ui::WidgetHost>(*this, "WB1");
   WB2Host = FindControl<ui::WidgetHost>(*this, "WB2");
+  // A rolled pane shows only its caption bar, whose edge may differ.
+  BSEP->OnChangeRollState = [this](ui::Control&) { matchSplittersToPanes(); };
+  bsSkinExPanel1->OnChangeRollState = [this](ui::Control&) { matchSplittersToPanes(); };
   WB = HostedBrowser(WBHost);
   WB1 = HostedBrowser(WB1Host);
   WB2 = HostedBrowser(WB2Host);

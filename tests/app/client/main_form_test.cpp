@@ -418,15 +418,24 @@ TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
     EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), face) << s->name() << ", no skin";
   }
   constexpr int kTolerance = 24;
-  for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
+  for (int run = 0; run < 2 * app::kStoredSkinCount; ++run) {
+    const int skinIndex = run % app::kStoredSkinCount;
+    // The second round rolls the function area up to its caption bar after
+    // the skin change: the upright bar follows the rolled pane's edge.
+    const bool rolled = run >= app::kStoredSkinCount;
+    f.BSEP->setRollState(false);
     ASSERT_TRUE(shared_->selectStoredSkin(skinIndex)) << skinIndex;
-    const std::string skin = app::kSkinSelectorItems[skinIndex];
+    f.BSEP->setRollState(rolled);
+    const std::string skin =
+        std::string(app::kSkinSelectorItems[skinIndex]) + (rolled ? ", rolled" : "");
     // The upright bar beside the function area's own right border: the
     // framed panel inside it stops short of that border.
     const gfx::Bitmap left = ui::PaintedPicture(*f.BSEP);
     const gfx::Bitmap bar1 = ui::PaintedPicture(*f.bsSkinSplitter1);
     ASSERT_EQ(f.bsSkinSplitter1->left(), f.BSEP->left() + f.BSEP->width());
-    ASSERT_LT(f.bsSkinPanel2->left() + f.bsSkinPanel2->width(), f.BSEP->width()) << skin;
+    if (!rolled) {
+      ASSERT_LT(f.bsSkinPanel2->left() + f.bsSkinPanel2->width(), f.BSEP->width()) << skin;
+    }
     for (int y : {bar1.height() / 3, bar1.height() / 2, 2 * bar1.height() / 3}) {
       const int py = f.bsSkinSplitter1->top() + y - f.BSEP->top();
       ASSERT_GE(py, 0);
