@@ -2,6 +2,8 @@
 // the properties every control shares.
 #include "ui/control.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -396,6 +398,21 @@ void Control::mouseLeave() {
 
 void Control::resized() {
   if (onResize) onResize(*this);
+}
+
+gfx::Bitmap PaintedPicture(Control& c) { return PaintedPicture(c, c.width(), c.height()); }
+
+gfx::Bitmap PaintedPicture(Control& c, int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  gfx::Bitmap bmp =
+      c.transparent() ? gfx::Bitmap::Transparent(width, height) : gfx::Bitmap(width, height);
+  gfx::Canvas canvas(bmp);
+  Message erase{WM_ERASEBKGND, ToParam(&canvas), 0, 0};
+  c.windowProc(erase);
+  Message paint{WM_PAINT, ToParam(&canvas), 0, 0};
+  c.windowProc(paint);
+  return bmp;
 }
 
 }  // namespace ui

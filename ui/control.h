@@ -260,6 +260,7 @@ class Control : public Component {
   friend class MessageHook;
   friend class WinControl;
   friend class Form;
+  friend gfx::Bitmap PaintedPicture(Control& c, int width, int height);
   friend class MessageTranslator;
 
   void applyVisible();
@@ -287,5 +288,12 @@ class Control : public Component {
   std::map<int, int> timers_;  // our id -> Qt timer id
   QPointer<QWidget> labelledBy_;
 };
+
+// One paint of the control through its window procedure, into a fresh
+// bitmap of its size, as the screen receives it: a transparent control's
+// untouched pixels stay without coverage. The size is the control's own
+// unless the caller paints for a window of another size.
+gfx::Bitmap PaintedPicture(Control& c, int width, int height);
+gfx::Bitmap PaintedPicture(Control& c);
 
 }  // namespace ui

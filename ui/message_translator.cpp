@@ -339,16 +339,7 @@ void MessageTranslator::paintClient(ControlWidget& w, Control& c, const QRect& d
   if (width <= 0 || height <= 0) return;
   // Controls paint at their own pixel size; the copy to a high-density
   // screen scales by the whole device ratio, pixel for pixel.
-  const bool transparent = c.transparent();
-  gfx::Bitmap bmp =
-      transparent ? gfx::Bitmap::Transparent(width, height) : gfx::Bitmap(width, height);
-  {
-    gfx::Canvas canvas(bmp);
-    Message erase{WM_ERASEBKGND, ToParam(&canvas), 0, 0};
-    c.windowProc(erase);
-    Message paint{WM_PAINT, ToParam(&canvas), 0, 0};
-    c.windowProc(paint);
-  }
+  const gfx::Bitmap bmp = PaintedPicture(c, width, height);
   QPainter p(&w);
   p.setClipRect(dirty);
   // A transparent control's untouched pixels have no coverage, so the

@@ -14,6 +14,7 @@
 #include "app/client/client_shared.h"
 #include "app/client/console_routing.h"
 #include "app/client/control_table.h"
+#include "app/client/splitter_seam.h"
 #include "app/core/login_request.h"
 #include "app/core/server_protocol.h"
 #include "app/crash/crash_reporter.h"
@@ -26,6 +27,8 @@
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_splitter.h"
 #include "skin/controls/skin_tool_bar.h"
+#include "skin/data/skin_data.h"
+#include "skin/data/skin_messages.h"
 #include "skin/dialogs/select_directory_dialog.h"
 #include "skin/frame/form_frame.h"
 #include "skin/popup/skin_popup_menu.h"
@@ -64,7 +67,8 @@ Control* MakeFramedPanel(Component* owner) {
   return p;
 }
 
-// The splitters draw the plain splitter look under every skin.
+// The splitters draw the plain splitter look under every skin: a bar
+// filled with their colour, which the console matches to the panes.
 Control* MakeSplitter(Component* owner) {
   auto* s = new skin::TbsSkinSplitter(owner);
   s->setDefaultSize(1);
@@ -289,6 +293,22 @@ TMainForm::~TMainForm() {
   }
 }
 
+void TMainForm::wndProc(ui::Message& m) {
+  ui::Form::wndProc(m);
+  // The frame has passed the change on to the panes before this point.
+  if (m.id == static_cast<unsigned>(skin::SkinChanged) &&
+      ui::FromParam<skin::TbsSkinData>(m.wparam) == &shared_.skinData())
+    matchSplittersToPanes();
+}
+
+void TMainForm::matchSplittersToPanes() {
+  const gfx::Color face = gfx::SystemColor(gfx::SysColor::ButtonFace);
+  const bool skinned = !shared_.skinData().Empty();
+  bsSkinSplitter1->setColor(skinned ? PaneEdgeColour(*BSEP, PaneEdge::Right, face) : face);
+  bsSkinSplitter2->setColor(skinned ? PaneEdgeColour(*bsSkinExPanel1, PaneEdge::Top, face)
+                                    : face);
+}
+
 void TMainForm::buildControls() {
   BuildControls(*this, kControls, shared_.skinData());
 
@@ -304,6 +324,9 @@ void TMainForm::buildControls() {
   WBHost = FindControl<ui::WidgetHost>(*this, "WB");
   WB1Host = FindControl<ui::WidgetHost>(*this, "WB1");
   WB2Host = FindControl<ui::WidgetHost>(*this, "WB2");
+  // A rolled pane shows only its caption bar, whose edge may differ.
+  BSEP->OnChangeRollState = [this](ui::Control&) { matchSplittersToPanes(); };
+  bsSkinExPanel1->OnChangeRollState = [this](ui::Control&) { matchSplittersToPanes(); };
   WB = HostedBrowser(WBHost);
   WB1 = HostedBrowser(WB1Host);
   WB2 = HostedBrowser(WB2Host);

@@ -98,8 +98,15 @@ class TMainForm : public ui::Form {
   // Whether the close step is running (confirmed, logging out, ending).
   bool exiting() const { return exiting_; }
 
+ protected:
+  // After a skin change: the splitters take their colours from the panes.
+  void wndProc(ui::Message& m) override;
+
  private:
   void buildControls();
+  // Gives each splitter the colour of the facing edge of the pane it
+  // resizes (the button face without a skin).
+  void matchSplittersToPanes();
   void chooseFolderFor(platform::WebBrowser& browser, const std::string& elementName);
 
   ClientShared& shared_;

@@ -57,6 +57,8 @@
 #include "skin/popup/skin_popup_menu.h"
 #include "test_http_peer.h"
 #include "ui/application.h"
+#include "ui/graphics/bitmap.h"
+#include "ui/graphics/color.h"
 #include "ui/widget_host.h"
 
 namespace {
@@ -390,6 +392,69 @@ TEST_F(ConsoleTest, LayoutFollowsTheWindowSizeInEverySkin) {
     EXPECT_EQ(f.bsSkinSplitter2->SectionIndex(), -1);
     EXPECT_EQ(f.bsSkinSplitter1->width(), 1);
     EXPECT_EQ(f.bsSkinSplitter2->height(), 1);
+  }
+}
+
+// The largest difference of one colour channel.
+int ChannelDistance(gfx::Color a, gfx::Color b) {
+  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                   std::abs(a.blue() - b.blue())});
+}
+
+// The splitters draw no skin section. Each is a 1-pixel bar that must read as
+// part of the pane it resizes: its pixels match the pixel that pane's own
+// control paints right beside it (the function area's right border on the
+// left of the upright bar, the bottom pane's caption bar below the lying
+// one). The tolerance of 24 per channel allows for a stretched edge picture
+// that shades a little along its length; the seam it must catch is a light
+// bar between dark panes, more than 100 apart. Without a skin: button face.
+TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
+  app::TMainForm& f = *form_;
+  f.setClientSize(1000, 740);
+  const gfx::Color face = gfx::SystemColor(gfx::SysColor::ButtonFace);
+  for (ui::Control* s : {static_cast<ui::Control*>(f.bsSkinSplitter1),
+                         static_cast<ui::Control*>(f.bsSkinSplitter2)}) {
+    const gfx::Bitmap b = ui::PaintedPicture(*s);
+    EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), face) << s->name() << ", no skin";
+  }
+  constexpr int kTolerance = 24;
+  for (int run = 0; run < 2 * app::kStoredSkinCount; ++run) {
+    const int skinIndex = run % app::kStoredSkinCount;
+    // The second round rolls the function area up to its caption bar after
+    // the skin change: the upright bar follows the rolled pane's edge.
+    const bool rolled = run >= app::kStoredSkinCount;
+    f.BSEP->setRollState(false);
+    ASSERT_TRUE(shared_->selectStoredSkin(skinIndex)) << skinIndex;
+    f.BSEP->setRollState(rolled);
+    const std::string skin =
+        std::string(app::kSkinSelectorItems[skinIndex]) + (rolled ? ", rolled" : "");
+    // The upright bar beside the function area's own right border: the
+    // framed panel inside it stops short of that border.
+    const gfx::Bitmap left = ui::PaintedPicture(*f.BSEP);
+    const gfx::Bitmap bar1 = ui::PaintedPicture(*f.bsSkinSplitter1);
+    ASSERT_EQ(f.bsSkinSplitter1->left(), f.BSEP->left() + f.BSEP->width());
+    if (!rolled) {
+      ASSERT_LT(f.bsSkinPanel2->left() + f.bsSkinPanel2->width(), f.BSEP->width()) << skin;
+    }
+    for (int y : {bar1.height() / 3, bar1.height() / 2, 2 * bar1.height() / 3}) {
+      const int py = f.bsSkinSplitter1->top() + y - f.BSEP->top();
+      ASSERT_GE(py, 0);
+      ASSERT_LT(py, left.height());
+      const gfx::Color beside = left.pixel(left.width() - 1, py);
+      EXPECT_LE(ChannelDistance(bar1.pixel(0, y), beside), kTolerance)
+          << skin << ", upright bar at " << y << ": " << std::hex << bar1.pixel(0, y).value
+          << " beside " << beside.value;
+    }
+    // The lying bar above the bottom pane's caption bar.
+    const gfx::Bitmap below = ui::PaintedPicture(*f.bsSkinExPanel1);
+    const gfx::Bitmap bar2 = ui::PaintedPicture(*f.bsSkinSplitter2);
+    ASSERT_EQ(f.bsSkinSplitter2->top() + 1, f.bsSkinExPanel1->top());
+    for (int x : {bar2.width() / 4, bar2.width() / 2, 3 * bar2.width() / 4}) {
+      const gfx::Color beside = below.pixel(x, 0);
+      EXPECT_LE(ChannelDistance(bar2.pixel(x, 0), beside), kTolerance)
+          << skin << ", lying bar at " << x << ": " << std::hex << bar2.pixel(x, 0).value
+          << " beside " << beside.value;
+    }
   }
 }
 
