@@ -1,6 +1,7 @@
 // The crash notice of a browser pane.
 #include "app/client/crash_notice.h"
 
+#include <QApplication>
 #include <QWidget>
 #include <map>
 
@@ -33,6 +34,10 @@ bool CrashNotice::showFor(platform::WebBrowser& page, skin::TbsSkinData* data, b
     if (notice != nullptr) notice->setVisible(false);
     return true;
   }
+  // The notice takes the focus only from its own page: a renderer shared
+  // by several panes ends them all, and the teacher's focus stays where it was.
+  QWidget* focus = QApplication::focusWidget();
+  const bool hadFocus = focus != nullptr && (focus == &page || page.isAncestorOf(focus));
   if (notice == nullptr) {
     // Over the pane's host, in place of the page.
     auto* host = dynamic_cast<ui::WidgetHost*>(ui::Control::fromWidget(page.parentWidget()));
@@ -43,7 +48,7 @@ bool CrashNotice::showFor(platform::WebBrowser& page, skin::TbsSkinData* data, b
   }
   notice->setVisible(true);
   notice->widget()->raise();
-  notice->setFocus();
+  if (hadFocus) notice->setFocus();
   return true;
 }
 
@@ -63,6 +68,9 @@ CrashNotice::CrashNotice(ui::Component* owner, platform::WebBrowser& page, skin:
   label_->setLayout(skin::TextLayout::Center);
   label_->setAlign(ui::Align::alClient);
   label_->setCaption(platform::WebBrowser::kCrashText);
+  // The text fills the notice: a click on it puts the focus in the notice,
+  // for F5.
+  label_->onClick = [this](ui::Control&) { setFocus(); };
 }
 
 CrashNotice::~CrashNotice() {
