@@ -633,9 +633,13 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
 
     case QEvent::Close:
       if (role == ControlWidget::Role::Window) {
-        // The window system asked to close: the form decides.
+        // The window system asked to close: the form decides, after this
+        // event is done. Deciding may wait a long time with events flowing
+        // (a question, a logout); inside the event, the toolkit takes a
+        // second close request of the window system for already accepted
+        // and destroys the window under the wait.
         e->ignore();
-        form->close();
+        form->postMessage(WM_CLOSE);
         return true;
       }
       return false;

@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "app/core/reply_text.h"
+
 namespace app {
 
 namespace {
@@ -39,6 +41,10 @@ std::optional<std::string> CaptionFromTitle(std::string_view title) {
 
 std::string StatusLabelText(std::string_view statusText) {
   return std::string(statusText.substr(0, statusText.find(kHttp)));
+}
+
+std::string FolderPathForPage(std::string_view path) {
+  return IsValidUtf8(path) ? std::string(path) : DisplayTextOfReply(path);
 }
 
 std::optional<std::string> FolderRequestElement(std::string_view url) {

@@ -42,6 +42,12 @@ std::string StatusLabelText(std::string_view statusText);
 // is never cut inside a character.
 std::optional<std::string> FolderRequestElement(std::string_view url);
 
+// The text a page's input receives for a folder the teacher chose. A path
+// in UTF-8 goes as it is; a path whose bytes are not UTF-8 (a name from a
+// Windows disk) is read as GBK, the encoding of the teacher pages, so the
+// page sends the folder's own bytes back rather than replacement marks.
+std::string FolderPathForPage(std::string_view path);
+
 // "耗时" + the milliseconds from start to now + "ms", in 32-bit unsigned
 // arithmetic, so a tick count that wrapped around still gives the time
 // that passed.

@@ -432,7 +432,7 @@ void TMainForm::chooseFolderFor(platform::WebBrowser& browser, const std::string
   // written.
   if (!platform::FolderNamespace::directoryExists(dialog.Directory)) return;
   auto element = alive->Document().all().item(elementName, 0);
-  if (element && element->isInputElement()) element->setValue(dialog.Directory);
+  if (element && element->isInputElement()) element->setValue(FolderPathForPage(dialog.Directory));
 }
 
 void TMainForm::WB1DocumentComplete() {

@@ -116,6 +116,22 @@ TEST_F(FolderNamespaceTest, LinksToFoldersAreListedButALoopIsNeverEntered) {
 TEST_F(FolderNamespaceTest, NamesThatAreNotUtf8AreShownReadablyAndKeptExactly) {
   const std::string raw = folder("/home/docs/\xff\xfe-x");
   ASSERT_EQ(mkdir(raw.c_str(), 0755), 0);
+  // A folder inside it (a GBK name, as a Windows disk brings): the raw
+  // folder expands, and the way down to the inner one keeps every byte.
+  const std::string inner = raw + "/\xd6\xd0\xce\xc4";
+  ASSERT_EQ(mkdir(inner.c_str(), 0755), 0);
+  const auto rawItem = ns_->itemFor(raw);
+  ASSERT_TRUE(rawItem.has_value());
+  EXPECT_TRUE(rawItem->mayHaveChildren);
+  const auto innerKids = ns_->children(*rawItem);
+  ASSERT_TRUE(innerKids.has_value());
+  ASSERT_EQ(innerKids->size(), 1u);
+  EXPECT_EQ(innerKids->front().parsingName, inner);
+  const auto chain = ns_->chainTo(inner);
+  ASSERT_TRUE(chain.has_value());
+  EXPECT_EQ(chain->back().parsingName, inner);
+  EXPECT_EQ((*chain)[chain->size() - 2].parsingName, raw);
+  rmdir(inner.c_str());
   const auto kids = ns_->children(*ns_->itemFor(folder("/home/docs")));
   ASSERT_TRUE(kids.has_value());
   bool found = false;

@@ -51,7 +51,9 @@ TEST(Application, FormsInOrderClosingAndFreeing) {
   WAIT_TRUE(bw.isNull(), 5000);
   EXPECT_EQ(app.forms().size(), before + 1);
 
-  // The close command of the window system asks the form too.
+  // The close command of the window system asks the form too, once its
+  // event is done: a question asked inside it would let the toolkit take a
+  // second close command for accepted and destroy the window.
   bool asked = false;
   a->onCloseQuery = [&](ui::Form&, bool& canClose) {
     asked = true;
@@ -59,6 +61,8 @@ TEST(Application, FormsInOrderClosingAndFreeing) {
   };
   ASSERT_TRUE(uitest::ShowAndWait(*a));
   a->widget()->close();
+  EXPECT_FALSE(asked);
+  QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(asked);
   EXPECT_TRUE(a->visible());
   delete a;

@@ -128,3 +128,12 @@ TEST(ConsoleRouting, LoadTimeUsesUnsignedThirtyTwoBitArithmetic) {
 }
 
 }  // namespace
+
+// A chosen folder reaches the page as text: UTF-8 paths as they are, paths
+// in GBK bytes read as GBK (which the GBK page sends back as those bytes).
+TEST(ConsoleRouting, FolderPathsThatAreNotUtf8ReachThePageReadAsGbk) {
+  EXPECT_EQ(app::FolderPathForPage("/home/t/项目"), "/home/t/项目");
+  EXPECT_EQ(app::FolderPathForPage("/home/t/\xd6\xd0\xce\xc4"), "/home/t/中文");
+  EXPECT_EQ(app::FolderPathForPage("/home/t/\xd6\xd0\xce\xc4/项目"), "/home/t/中文/椤圭洰")
+      << "one decoding for the whole path, so that the page's GBK gives back every byte";
+}
