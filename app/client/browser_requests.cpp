@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/client/client_shared.h"
+#include "app/client/crash_notice.h"
 #include "app/client/find_bar.h"
 #include "app/client/main_form.h"
 #include "app/client/popup_viewer.h"
@@ -20,6 +21,7 @@
 #include "platform/browser/web_browser.h"
 #include "platform/shell.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_check_label.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_gauge.h"
 #include "skin/controls/skin_label.h"
@@ -52,12 +54,6 @@ std::string CutText(const std::string& s, std::size_t max) {
   return s.substr(0, n) + "…";
 }
 
-const char* CheckCaption(bool on) { return on ? "■ " : "□ "; }
-
-bool ScriptDialogChecked(const skin::TbsSkinStdLabel& check) {
-  return check.caption().rfind(CheckCaption(true), 0) == 0;
-}
-
 }  // namespace
 
 std::unique_ptr<skin::TbsMessageForm> BuildScriptDialog(ClientShared& shared,
@@ -88,16 +84,12 @@ std::unique_ptr<skin::TbsMessageForm> BuildScriptDialog(ClientShared& shared,
     extra += kEditHeight + kRowGap;
   }
   if (q.offerBlock) {
-    auto* check = new skin::TbsSkinStdLabel(&f);
+    auto* check = new skin::TbsSkinCheckLabel(&f);
     check->setName("BlockCheck");
     check->setParent(&f);
     check->SetSkinData(shared.message().CtrlSkinData());
     check->setBounds(left, textBottom + extra + kRowGap, rowWidth, kCheckHeight);
-    check->setCaption(std::string(CheckCaption(false)) + kBlockDialogsText);
-    check->onClick = [check](ui::Control&) {
-      check->setCaption(std::string(CheckCaption(!ScriptDialogChecked(*check))) +
-                        kBlockDialogsText);
-    };
+    check->setText(kBlockDialogsText);
     extra += kCheckHeight + kRowGap;
   }
   if (extra > 0) {
@@ -124,7 +116,7 @@ bool ShowScriptDialog(ClientShared& shared, WebBrowser& page, Question& q) {
   std::unique_ptr<skin::TbsMessageForm> form = BuildScriptDialog(shared, q);
   ui::Form& f = *form;
   auto* edit = dynamic_cast<skin::TbsSkinEdit*>(f.findComponent("PromptEdit"));
-  auto* check = dynamic_cast<skin::TbsSkinStdLabel*>(f.findComponent("BlockCheck"));
+  auto* check = dynamic_cast<skin::TbsSkinCheckLabel*>(f.findComponent("BlockCheck"));
   // Centred over the page's window, and kept above it.
   QWidget* owner = page.window();
   const QRect o = owner->frameGeometry();
@@ -153,7 +145,7 @@ bool ShowScriptDialog(ClientShared& shared, WebBrowser& page, Question& q) {
   loop.exec(QEventLoop::DialogExec);
   const bool accepted = f.modalResult() == 1;
   if (edit != nullptr) q.value = edit->Text();
-  q.block = check != nullptr && ScriptDialogChecked(*check);
+  q.block = check != nullptr && check->Checked();
   form.reset();
   if (alive) {
     alive->setEnabled(true);
@@ -243,6 +235,9 @@ void InstallBrowserRequests(ClientShared& shared) {
   });
   WebBrowser::setFindHandler(
       [&shared](WebBrowser& page) { FindBar::openFor(page, &shared.skinData()); });
+  WebBrowser::setCrashNoticeHandler([&shared](WebBrowser& page, bool shown) {
+    return CrashNotice::showFor(page, &shared.skinData(), shown);
+  });
   platform::BrowserProfile::setDownloadQuestion([&shared](const std::string& name) {
     return shared.message().ExecuteMessage("是否下载文件 " + name + "？",
                                            skin::TMsgDlgType::mtConfirmation,
@@ -273,6 +268,7 @@ void RemoveBrowserRequests() {
   WebBrowser::setScriptDialogHandler(nullptr);
   WebBrowser::setWindowOpener(nullptr);
   WebBrowser::setFindHandler(nullptr);
+  WebBrowser::setCrashNoticeHandler(nullptr);
   platform::BrowserProfile::setDownloadQuestion(nullptr);
   platform::BrowserProfile::setDownloadListener(nullptr);
   platform::BrowserProfile::setDownloadNotice(nullptr);

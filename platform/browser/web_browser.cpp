@@ -43,6 +43,7 @@ WebBrowser::WindowOpener gOpener;
 std::function<void(WebBrowser&)> gPrint;
 WebBrowser::FileChooser gChooser;
 std::function<void(WebBrowser&)> gFind;
+WebBrowser::CrashNoticeHandler gCrashNotice;
 std::vector<QPointer<WebBrowser>> gOpened;  // windows opened for pages
 
 qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
@@ -328,7 +329,7 @@ bool WebBrowser::AcceptsAddress(const std::string& url, std::string* reason) {
 void WebBrowser::Navigate(const std::string& url) {
   if (crashed_) {
     crashed_ = false;
-    if (crashNotice_ != nullptr) crashNotice_->hide();
+    hideCrashNotice();
   }
   std::string reason;
   // A refused address, or no engine to load it: told as an event, like
@@ -365,7 +366,7 @@ void WebBrowser::Refresh() {
   if (crashed_) {
     // The page that was shown when the renderer died, in a new renderer.
     crashed_ = false;
-    if (crashNotice_ != nullptr) crashNotice_->hide();
+    hideCrashNotice();
     engine_->load(QUrl(QString::fromStdString(crashedUrl_)));
     return;
   }
@@ -391,6 +392,8 @@ void WebBrowser::setFileChooser(FileChooser chooser) { gChooser = std::move(choo
 void WebBrowser::setFindHandler(std::function<void(WebBrowser&)> handler) {
   gFind = std::move(handler);
 }
+
+void WebBrowser::setCrashNoticeHandler(CrashNoticeHandler handler) { gCrashNotice = std::move(handler); }
 
 int WebBrowser::openedWindows() {
   return static_cast<int>(std::count_if(gOpened.begin(), gOpened.end(),
@@ -505,7 +508,15 @@ void WebBrowser::printToPdf(const std::string& path, std::function<void(bool)> d
   engine_->printToPdf(QString::fromStdString(path), std::move(done));
 }
 
+void WebBrowser::hideCrashNotice() {
+  if (crashNotice_ != nullptr) crashNotice_->hide();
+  if (gCrashNotice) gCrashNotice(*this, false);
+}
+
 void WebBrowser::showCrashNotice() {
+  // In the client's look where the control's host can show it; the plain
+  // notice otherwise.
+  if (gCrashNotice && gCrashNotice(*this, true)) return;
   if (crashNotice_ == nullptr) {
     auto* label = new QLabel(QString::fromUtf8(kCrashText), this);
     label->setObjectName(QStringLiteral("crashNotice"));

@@ -117,6 +117,11 @@ class WebBrowser : public QWidget {
   static void setFileChooser(FileChooser chooser);
   // Ctrl+F in a control.
   static void setFindHandler(std::function<void(WebBrowser&)> handler);
+  // Shows (shown) or takes away the crash notice of a control in the
+  // client's look; answers false when it cannot show one there (then the
+  // control shows its plain notice).
+  using CrashNoticeHandler = std::function<bool(WebBrowser&, bool shown)>;
+  static void setCrashNoticeHandler(CrashNoticeHandler handler);
 
   void GoBack();
   void GoForward();
@@ -185,6 +190,7 @@ class WebBrowser : public QWidget {
 
   void tellNotice(const std::string& text);
   void showCrashNotice();
+  void hideCrashNotice();
   void applyZoom();
   friend class BrowserInput;
   void requestPrint();

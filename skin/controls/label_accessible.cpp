@@ -4,6 +4,7 @@
 #include <QAccessible>
 
 #include "skin/controls/accessible_kind.h"
+#include "skin/controls/skin_check_label.h"
 #include "skin/controls/skin_label.h"
 #include "skin/controls/skin_std_label.h"
 
@@ -27,7 +28,33 @@ class AccessibleLabel : public ui::AccessibleControl {
   }
 };
 
+// The text check box: a check box named by its text, checked as its box
+// shows, toggled by its action.
+class AccessibleCheckLabel : public ui::AccessibleControl {
+ public:
+  explicit AccessibleCheckLabel(QWidget* w) : AccessibleControl(w, QAccessible::CheckBox) {}
+
+  QStringList actionNames() const override { return {toggleAction()}; }
+  void doAction(const QString& action) override {
+    auto* c = dynamic_cast<TbsSkinCheckLabel*>(control());
+    if (action != toggleAction() || c == nullptr || !c->enabled()) return;
+    DeferAction<TbsSkinCheckLabel>(widget(), [](TbsSkinCheckLabel& b) { b.setChecked(!b.Checked()); });
+  }
+
+ protected:
+  void addStates(QAccessible::State& s) const override {
+    auto* c = dynamic_cast<TbsSkinCheckLabel*>(control());
+    if (c == nullptr) return;
+    s.checkable = true;
+    s.checked = c->Checked();
+  }
+};
+
 }  // namespace
+
+QAccessibleInterface* TbsSkinCheckLabel::createAccessible(QWidget* w) {
+  return w == widget() ? new AccessibleCheckLabel(w) : nullptr;
+}
 
 QAccessibleInterface* TbsSkinLabel::createAccessible(QWidget* w) {
   return w == widget() ? new AccessibleLabel(w) : nullptr;

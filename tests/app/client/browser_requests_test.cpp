@@ -25,12 +25,21 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "app/client/crash_notice.h"
 #include "classroom_server_process.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/download_names.h"
 #include "platform/browser/web_browser.h"
 #include "platform/browser_settings.h"
+#include "resources/builtin_skins.h"
+#include "skin/controls/skin_std_label.h"
+#include "skin/data/control_data.h"
+#include "skin/data/skin_data.h"
 #include "support/qt_wait.h"
+#include "ui/form.h"
+#include "ui/graphics/canvas.h"
+#include "ui/message.h"
+#include "ui/widget_host.h"
 
 namespace {
 
@@ -130,6 +139,7 @@ class BrowserRequestsTest : public ::testing::Test {
     WebBrowser::setScriptDialogHandler(nullptr);
     WebBrowser::setFileChooser(nullptr);
     WebBrowser::setPrintHandler(nullptr);
+    WebBrowser::setCrashNoticeHandler(nullptr);
     window_.reset();
   }
 
@@ -387,6 +397,88 @@ TEST_F(BrowserRequestsTest, AKilledRendererShowsTheNoticeAndF5LoadsThePageAgain)
   EXPECT_FALSE(browser_->crashed());
   EXPECT_FALSE(notice->isVisible());
   browser_->DocumentComplete = nullptr;
+}
+
+namespace {
+
+// The notice as one paint draws it.
+gfx::Bitmap PaintOf(ui::Control& c) {
+  gfx::Bitmap b(c.width(), c.height());
+  b.fill(gfx::kBlack);
+  gfx::Canvas canvas(b);
+  ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
+  c.windowProc(erase);
+  ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
+  c.windowProc(paint);
+  return b;
+}
+
+// Where a borderless panel takes the pixel at (x, y) from: its section's
+// client texture, repeated from the panel's left-top.
+gfx::Color PanelTexel(const app::LoadedBuiltinSkin& skin, int x, int y) {
+  const skin::TbsSkinData& data = skin.data;
+  const int i = data.FindControlData("panel");
+  auto* sec = dynamic_cast<skin::TbsDataSkinPanelControl*>(
+      data.ControlDataList()[static_cast<std::size_t>(i)].get());
+  const gfx::Bitmap& pic = *data.ActivePicture(sec->pictureIndex);
+  const gfx::Rect& c = sec->clientRect;
+  return pic.pixel(sec->skinRect.left + c.left + x % c.width(),
+                   sec->skinRect.top + c.top + y % c.height());
+}
+
+}  // namespace
+
+TEST_F(BrowserRequestsTest, InASkinnedPaneTheCrashNoticeIsDrawnFromTheSkinAndFollowsItsSwitch) {
+  app::LoadedBuiltinSkin blue(0);
+  app::LoadedBuiltinSkin purple(2);
+  skin::TbsSkinData& data = blue.data;
+  ui::Form form;
+  form.setBounds(50, 50, 500, 400);
+  auto* host = new ui::WidgetHost(&form);
+  host->setParent(&form);
+  host->setAlign(ui::Align::alClient);
+  auto* page = new WebBrowser;
+  host->setHostedWidget(page);
+  form.show();
+  WebBrowser::setCrashNoticeHandler([&data](WebBrowser& b, bool shown) {
+    return app::CrashNotice::showFor(b, &data, shown);
+  });
+  ASSERT_TRUE(load("hostile/find.html", page));
+  ::kill(static_cast<pid_t>(page->rendererPid()), SIGKILL);
+  WAIT_TRUE(page->crashed(), kLoadMs);
+  app::CrashNotice* notice = app::CrashNotice::of(*page);
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->visible());
+  EXPECT_EQ(notice->boundsRect(), (gfx::Rect{0, 0, host->clientWidth(), host->clientHeight()}));
+  EXPECT_EQ(notice->label()->caption(), WebBrowser::kCrashText);
+  EXPECT_EQ(page->findChild<QLabel*>(QStringLiteral("crashNotice")), nullptr)
+      << "no plain notice under the skinned one";
+
+  // Away from the text in the middle, the pane shows the skin's panel.
+  const std::vector<gfx::Point> corners = {{0, 0}, {3, 7}, {notice->width() - 1, notice->height() - 1}};
+  gfx::Bitmap b = PaintOf(*notice);
+  for (const gfx::Point p : corners)
+    EXPECT_EQ(b.pixel(p.x, p.y), PanelTexel(blue, p.x, p.y)) << p.x << "," << p.y;
+  // Another skin chosen while the notice is up: it is drawn from that one.
+  bool differs = false;
+  for (const gfx::Point p : corners) differs |= PanelTexel(blue, p.x, p.y) != PanelTexel(purple, p.x, p.y);
+  ASSERT_TRUE(differs) << "the two skins' panels must differ for this test";
+  data.setCompressedStoredSkin(&purple.stored);
+  b = PaintOf(*notice);
+  for (const gfx::Point p : corners)
+    EXPECT_EQ(b.pixel(p.x, p.y), PanelTexel(purple, p.x, p.y)) << p.x << "," << p.y;
+
+  // F5 on the notice loads the page again and takes the notice away.
+  bool reloaded = false;
+  page->DocumentComplete = [&](WebBrowser& s, const std::string& u) {
+    if (u == url("hostile/find.html") && s.LocationURL() == u) reloaded = true;
+  };
+  QTest::keyClick(notice->widget(), Qt::Key_F5);
+  WAIT_TRUE(reloaded, kLoadMs);
+  EXPECT_FALSE(page->crashed());
+  EXPECT_FALSE(notice->visible());
+  page->DocumentComplete = nullptr;
+  data.setCompressedStoredSkin(&blue.stored);
 }
 
 TEST_F(BrowserRequestsTest, AFileChooserHandsTheChosenFileToThePage) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -27,6 +28,7 @@
 #include "platform/browser/web_browser.h"
 #include "platform/shell.h"
 #include "skin/controls/skin_button.h"
+#include "skin/controls/skin_check_label.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_gauge.h"
 #include "skin/controls/skin_label.h"
@@ -113,13 +115,29 @@ TEST_F(ConsoleBrowserTest, ScriptDialogsAreSkinnedAndThePageMayBeSilenced) {
   };
   std::vector<Seen> seen;
   app::ScriptDialogShown = [&](skin::TbsMessageForm& f) {
-    auto* check = dynamic_cast<skin::TbsSkinStdLabel*>(f.findComponent("BlockCheck"));
+    auto* check = dynamic_cast<skin::TbsSkinCheckLabel*>(f.findComponent("BlockCheck"));
     skin::TbsSkinButton* ok = f.button(skin::mbOK);
     seen.push_back({f.messageLabel()->caption(), ok != nullptr ? ok->caption() : "",
                     f.button(skin::mbCancel) != nullptr, check != nullptr, form_->WB1->isEnabled()});
     if (check != nullptr) {
-      EXPECT_EQ(check->caption(), std::string("□ ") + app::kBlockDialogsText);
+      EXPECT_EQ(check->drawnCaption(), std::string("□ ") + app::kBlockDialogsText);
+      // A check box to the keyboard and to a screen reader: Space in it
+      // toggles it, and it is read with its state.
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(check->widget());
+      ASSERT_NE(iface, nullptr);
+      EXPECT_EQ(iface->role(), QAccessible::CheckBox);
+      EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), app::kBlockDialogsText);
+      EXPECT_TRUE(iface->state().focusable);
+      EXPECT_FALSE(iface->state().checked);
+      check->setFocus();
+      QTest::keyClick(check->widget(), Qt::Key_Space);
+      EXPECT_TRUE(check->Checked());
+      EXPECT_EQ(check->drawnCaption(), std::string("■ ") + app::kBlockDialogsText);
+      EXPECT_TRUE(iface->state().checked);
+      QTest::keyClick(check->widget(), Qt::Key_Space);
+      EXPECT_FALSE(check->Checked());
       check->click();
+      EXPECT_TRUE(check->Checked());
     }
     ok->click();
   };

@@ -1,0 +1,55 @@
+"""A renderer of the console's panes killed: every pane it served shows the
+skinned crash notice; a click on the main pane's notice and F5 load that
+pane's page again while the other panes keep their notices."""
+
+import os
+import signal
+import time
+
+from client_windows import click_screen, enter_class, log_in, login_window, main_pane_origin
+from kavro_desktop import Rect
+
+
+def renderers(s):
+    """The client's renderer processes: forked by its engine's zygote, they
+    keep the zygote's command line; only this client's own are taken."""
+    mine = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            with open(f"/proc/{entry}/cmdline", "rb") as f:
+                cmd = f.read()
+        except OSError:
+            continue
+        if int(fields[3]) == s.client.pid:
+            mine[int(entry)] = (int(fields[1]), cmd)
+    zygotes = {p for p, (_, cmd) in mine.items() if b"--type=zygote" in cmd}
+    return [p for p, (parent, _) in mine.items() if parent in zygotes]
+
+
+def run(s):
+    s.start_client()
+    console = enter_class(s, log_in(s, login_window(s)))
+    s.wait_request("teacher_default.jsp", timeout=30)
+    shot = s.settled_screenshot("console", 30)
+    px, py = main_pane_origin(shot, console)
+
+    pids = renderers(s)
+    s.expect(bool(pids), "no renderer of the client found")
+    for pid in pids:
+        os.kill(pid, signal.SIGKILL)
+    time.sleep(2)
+    crashed = s.settled_screenshot("crashed", 10)
+    # The page's blue heading gives way to the notice on the skin's panel.
+    heading = Rect(px + 10, py + 10, 600, 50)
+    s.expect(crashed.changed_fraction(shot, heading) > 0.5,
+             "the main pane still shows its page after its renderer was killed")
+
+    click_screen(s, px + 400, py + 200)
+    seen = len(s.requests())
+    s.key("F5")
+    s.wait_request("teacher_default.jsp", after=seen, timeout=20)
+    s.settled_screenshot("reloaded", 10)
