@@ -14,6 +14,8 @@
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/package_stream.h"
 #include "skin/data/skin_data.h"
+#include "skin/data/kind_tables.h"
+#include "skin/data/skin_values.h"
 #include "skin/data/zlib_streams.h"
 
 namespace {
@@ -134,8 +136,52 @@ void BM_InflateOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * p.rawSize));
 }
 
+// A package whose definition holds `sections` control sections, every one
+// listed in [SKINCONTROLS]: what `skintool info` and the client read of it
+// (the definition parsed, the lists walked, every section looked up) grows
+// with the sections; BM_ManySections/4000 is the baseline of /40000 (goal:
+// within 10 times).
+std::vector<std::uint8_t> manySections(int sections) {
+  std::string t =
+      "[VERSION]\r\nskinname=Many\r\n[PICTURES]\r\n[FORMINFO]\r\n[SKINOBJECTS]\r\ncount=0\r\n"
+      "[SKINCONTROLS]\r\ncount=" +
+      std::to_string(sections) + "\r\n";
+  for (int i = 0; i < sections; ++i) {
+    t += std::to_string(i) + "=c" + std::to_string(i) + ":label\r\n";
+  }
+  for (int i = 0; i < sections; ++i) {
+    t += "[c" + std::to_string(i) + "]\r\nfontname=Arial\r\nfontheight=13\r\n";
+  }
+  skin::PackageParts parts;
+  parts.definitionText = t;
+  return skin::ZlibCompress(skin::WritePackageStream(parts), skin::CompressionLevel::Max);
+}
+
+void BM_ManySections(benchmark::State& state) {
+  const int sections = static_cast<int>(state.range(0));
+  skin::TbsCompressedStoredSkin stored;
+  stored.setCompressedData(manySections(sections));
+  for (auto _ : state) {
+    // What `skintool info` does with the package...
+    const skin::InflatedBytes raw = stored.UnpackBytes();
+    const skin::PackageContents c = skin::ReadPackageContents(raw);
+    const skin::SkinDefinition def = skin::SkinDefinition::Parse(c.definitionText);
+    std::size_t found = 0;
+    for (const skin::SkinListEntry& e : skin::ReadSkinList(def, "SKINCONTROLS")) {
+      found += def.hasSection(e.name) ? 1 : 0;
+    }
+    if (found != static_cast<std::size_t>(sections)) state.SkipWithError("sections missing");
+    // ...and what the client does.
+    skin::TbsSkinData data;
+    data.ReadPackage(stored);
+    benchmark::DoNotOptimize(data.ControlDataList().size());
+  }
+  state.counters["sections"] = sections;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ManySections)->Arg(4000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPackage)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -9,8 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -54,20 +53,46 @@ std::string fitBuffer(std::string v) {
   return v;
 }
 
+// Reads the file at `path` when it is a regular file of at most
+// kProfileFileCap bytes. A folder, a FIFO, a device or a link to one gives
+// nothing, and so does a file that grows past the cap while it is read: the
+// open never blocks and the read never runs without end.
 std::optional<std::string> readWholeFile(const std::string& path) {
-  // Only a plain file is read: a folder (or a device) where the file
-  // belongs reads as no file, as any file that cannot be read does.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  try {
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
-  } catch (const std::ios_base::failure&) {
-    return std::nullopt;  // a read error part way: nothing of it is used
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return std::nullopt;
   }
+  if (st.st_size < 0 || static_cast<unsigned long long>(st.st_size) > kProfileFileCap) {
+    errno = EFBIG;
+    return std::nullopt;
+  }
+  std::string data(static_cast<std::size_t>(st.st_size) + 1, '\0');
+  std::size_t got = 0;
+  for (;;) {
+    if (got == data.size()) {
+      if (data.size() > kProfileFileCap) {
+        errno = EFBIG;
+        return std::nullopt;
+      }
+      data.resize(std::min<std::size_t>(data.size() * 2 + 4096, kProfileFileCap + 1));
+    }
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  data.resize(got);
+  return data;
 }
 
 // The file as lines split at "\n"; a line keeps its "\r" so that lines we
@@ -209,18 +234,44 @@ std::optional<ReplaceFailure> replaceFile(const std::string& target, const std::
 }
 
 // Writes the whole of `data` into the file itself, for a folder that allows
-// no new file beside it: from the start, then cut to its length, then
-// flushed to disk. A file that is not there yet is made for its owner only.
-std::optional<std::string> writeInPlace(const std::string& target, const std::string& data) {
-  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kNewFileMode);
+// no new file beside it: the room is claimed first, then the content is
+// written from the start, cut to its length and flushed to disk. When a
+// write fails part-way (a full disk, a size limit) the previous content
+// `old` is put back, so the file never ends mid-line. A file that is not
+// there yet is made for its owner only.
+std::optional<std::string> writeInPlace(const std::string& target, const std::string& data,
+                                        const std::string& old) {
+  int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
+                  kNewFileMode);
   if (fd < 0) return "cannot open it for writing: " + errnoText(errno);
   auto fail = [&](const std::string& what) {
     int err = errno;
     ::close(fd);
     return what + ": " + errnoText(err);
   };
-  if (!writeAll(fd, data)) return fail("write failed");
-  if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0) return fail("cannot set its length");
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return fail("not a regular file");
+  }
+  // Claiming the room before the first byte changes turns a full disk into
+  // a clean refusal on the file systems that can tell in advance.
+  if (data.size() > old.size()) {
+    int err = ::posix_fallocate(fd, 0, static_cast<off_t>(data.size()));
+    if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
+      errno = err;
+      return fail("no room for the new content");
+    }
+  }
+  if (!writeAll(fd, data) || ::ftruncate(fd, static_cast<off_t>(data.size())) != 0) {
+    const int err = errno;
+    // Put the previous bytes back: they fitted before.
+    bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, old) &&
+                    ::ftruncate(fd, static_cast<off_t>(old.size())) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return "write failed: " + errnoText(err) +
+           (restored ? "" : "; the previous content could not be put back");
+  }
   if (::fsync(fd) != 0) return fail("cannot flush to disk");
   if (::close(fd) != 0) return "close failed: " + errnoText(errno);
   return std::nullopt;
@@ -245,8 +296,11 @@ std::string GetPrivateProfileString(const std::string& section, const std::strin
   return fitBuffer(std::move(value));
 }
 
-ProfileWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
-                                             const std::string& value, const std::string& path) {
+namespace {
+
+ProfileWriteResult writeProfile(const std::string& section, const std::string& key,
+                                const std::string& value, const std::string& path,
+                                bool ownerOnly) {
   if (path.empty()) return {false, "no file name"};
   // Follow a symbolic link so that the file it names is updated, not replaced by a file.
   std::string target = path;
@@ -260,7 +314,7 @@ ProfileWriteResult WritePrivateProfileString(const std::string& section, const s
   if (::stat(target.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return {false, "not a regular file"};
     if ((st.st_mode & 0222) == 0) return {false, "the file is read-only"};
-    mode = st.st_mode & 07777;
+    mode = st.st_mode & (ownerOnly ? 07700 : 07777);
     auto existing = readWholeFile(target);
     if (!existing) return {false, "cannot read the file: " + errnoText(errno)};
     data = std::move(*existing);
@@ -290,13 +344,31 @@ ProfileWriteResult WritePrivateProfileString(const std::string& section, const s
     out += line;
     out += '\n';
   }
+  if (out.size() > kProfileFileCap) {
+    return {false, "the file would grow past " + std::to_string(kProfileFileCap) + " bytes"};
+  }
   std::optional<ReplaceFailure> replaced = replaceFile(target, out, mode);
   if (!replaced) return {true, {}};
   if (!replaced->tryInPlace) return {false, replaced->reason};
   // A folder the user may not write to still lets a writable file be kept.
-  std::optional<std::string> inPlace = writeInPlace(target, out);
-  if (!inPlace) return {true, {}};
-  return {false, replaced->reason + "; " + *inPlace};
+  std::optional<std::string> inPlace = writeInPlace(target, out, data);
+  if (inPlace) return {false, replaced->reason + "; " + *inPlace};
+  if (ownerOnly && mode && ::chmod(target.c_str(), *mode) != 0) {
+    return {false, "cannot set permissions: " + errnoText(errno)};
+  }
+  return {true, {}};
+}
+
+}  // namespace
+
+ProfileWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                             const std::string& value, const std::string& path) {
+  return writeProfile(section, key, value, path, false);
+}
+
+ProfileWriteResult WritePrivateProfileSecret(const std::string& section, const std::string& key,
+                                             const std::string& value, const std::string& path) {
+  return writeProfile(section, key, value, path, true);
 }
 
 }  // namespace platform

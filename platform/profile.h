@@ -14,8 +14,13 @@ namespace platform {
 // bytes of a value come back.
 inline constexpr std::size_t kProfileBufferSize = 2048;
 
+// Largest file read: anything bigger is not a settings file and counts as
+// unreadable (every key gives its default, and a write is refused).
+inline constexpr std::size_t kProfileFileCap = 1u << 20;
+
 // Returns the value of `key` in `section` of the INI file at `path`, or
-// `defaultValue` when the file, the section or the key is missing. Blanks
+// `defaultValue` when the file, the section or the key is missing, or the
+// file is not a regular file of at most kProfileFileCap bytes. Blanks
 // around the value (and around the default) are stripped, one pair of
 // matching quotes around the value is removed, and the result is cut to
 // kProfileBufferSize - 1 bytes without splitting a UTF-8 character.
@@ -39,6 +44,11 @@ struct ProfileWriteResult {
 // Line breaks inside `value` would split the line and plant keys of their
 // own, so they are written as blanks.
 ProfileWriteResult WritePrivateProfileString(const std::string& section, const std::string& key,
+                                             const std::string& value, const std::string& path);
+
+// The same for a value others must not read (a password): after the write
+// the file is readable and writable by its owner only, whatever mode it had.
+ProfileWriteResult WritePrivateProfileSecret(const std::string& section, const std::string& key,
                                              const std::string& value, const std::string& path);
 
 }  // namespace platform

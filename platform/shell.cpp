@@ -3,6 +3,7 @@
 #include "platform/shell.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QString>
 #include <QUrl>
 
@@ -34,6 +35,16 @@ bool IsOpenableWebAddress(const std::string& address) {
 
 ShellOpenResult ShellOpen(const std::string& address) {
   if (!IsOpenableWebAddress(address)) return ShellOpenResult::Refused;
+  const AddressOpener& opener = Opener();
+  const bool opened = opener ? opener(address) : OpenWithDesktop(address);
+  return opened ? ShellOpenResult::Opened : ShellOpenResult::Failed;
+}
+
+ShellOpenResult ShellOpenFolder(const std::string& folder) {
+  const QFileInfo info(QString::fromStdString(folder));
+  if (folder.empty() || !info.isDir()) return ShellOpenResult::Refused;
+  const std::string address =
+      QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded).toStdString();
   const AddressOpener& opener = Opener();
   const bool opened = opener ? opener(address) : OpenWithDesktop(address);
   return opened ? ShellOpenResult::Opened : ShellOpenResult::Failed;

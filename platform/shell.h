@@ -23,6 +23,12 @@ bool IsOpenableWebAddress(const std::string& address);
 // Opens address with the desktop's default handler, when it is openable.
 ShellOpenResult ShellOpen(const std::string& address);
 
+// Opens a folder of this machine in the desktop's file manager: only a
+// folder that exists, never a file (a file would be opened, or run, by the
+// program registered for it). Goes through the same handler as ShellOpen,
+// as a file: address.
+ShellOpenResult ShellOpenFolder(const std::string& folder);
+
 // Replaces the desktop's handler (true: opened); an empty function puts the
 // desktop's handler back.
 using AddressOpener = std::function<bool(const std::string& address)>;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/form.h"
@@ -22,6 +23,8 @@ namespace {
 // Below the pointer: the classic hint sits one pointer height down.
 constexpr int kPointerHeight = 20;
 constexpr int kHintMaxWidth = 300;
+// How long a window's "not minimized" must hold before it counts as restored.
+constexpr int kRestoreSettleMs = 150;
 
 std::string ShortHint(const std::string& hint) { return hint.substr(0, hint.find('|')); }
 }  // namespace
@@ -76,6 +79,8 @@ void Application::formDestroyed(Form* f) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), f), forms_.end());
   minimizedForms_.erase(std::remove(minimizedForms_.begin(), minimizedForms_.end(), f),
                         minimizedForms_.end());
+  std::erase(shownMinimized_, f);
+  std::erase(maximizedBeforeMinimize_, f);
   if (mainForm_ == f) mainForm_ = nullptr;
   if (activeForm_ == f) activeForm_ = nullptr;
 }
@@ -107,11 +112,18 @@ bool Application::minimizedWithApplication(const Form* f) const {
 void Application::minimize() {
   if (minimized()) return;
   minimizedForms_.clear();
+  shownMinimized_.clear();
+  maximizedBeforeMinimize_.clear();
   cancelHint();
   for (Form* f : forms_) {
     if (!f->visible() || f->windowState() == WindowState::wsMinimized) continue;
     minimizedForms_.push_back(f);
-    f->widget()->showMinimized();
+    // Minimized alone: a window manager asked to keep a window maximised
+    // while it minimizes it may show it again at once (icewm does). The
+    // maximised state is asked for again when the window comes back.
+    QWidget* w = f->widget();
+    if (w->windowState() & Qt::WindowMaximized) maximizedBeforeMinimize_.push_back(f);
+    w->setWindowState(Qt::WindowMinimized);
   }
   // A listener may remove itself while it runs: walk a copy.
   const auto listeners = minimizeListeners_;
@@ -135,28 +147,48 @@ void Application::restore() {
   // Showing a window again reports its state change at once: the set is
   // taken first, so that the report finds nothing left to restore.
   const std::vector<Form*> forms = std::exchange(minimizedForms_, {});
+  const std::vector<Form*> maximized = std::exchange(maximizedBeforeMinimize_, {});
+  shownMinimized_.clear();
   for (Form* f : forms) {
     // A form freed meanwhile has left the open forms.
     if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
-    // Out of the minimized state only: a window the window manager knows
-    // as maximised stays so.
+    // Back in the state it had: a window the window manager knew as
+    // maximised is maximised again, where the window manager places it.
     QWidget* w = f->widget();
-    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    const bool wasMaximized = std::find(maximized.begin(), maximized.end(), f) != maximized.end();
+    w->setWindowState(wasMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
     w->show();
-    w->setGeometry(gfx::toQRect(f->boundsRect()));
+    if (!wasMaximized) w->setGeometry(gfx::toQRect(f->boundsRect()));
   }
   restoring_ = false;
   if (mainForm_) mainForm_->activate();
   if (onRestore) onRestore();
 }
 
-void Application::formRestoredBySystem(Form* f) {
+void Application::windowSystemState(Form* f, bool minimized) {
   if (restoring_ || !minimizedWithApplication(f)) return;
-  if (f == mainForm_) {
-    restore();
+  const bool wasShownMinimized =
+      std::find(shownMinimized_.begin(), shownMinimized_.end(), f) != shownMinimized_.end();
+  if (minimized) {
+    if (!wasShownMinimized) shownMinimized_.push_back(f);
     return;
   }
-  std::erase(minimizedForms_, f);
+  if (!wasShownMinimized) return;
+  // Some window managers pass through "not minimized" for a moment while
+  // they minimize (their properties change one at a time): the report
+  // counts once it has held for a while.
+  QTimer::singleShot(kRestoreSettleMs, [this, f] {
+    if (restoring_ || std::find(forms_.begin(), forms_.end(), f) == forms_.end()) return;
+    if (!minimizedWithApplication(f) || f->widget()->isMinimized()) return;
+    if (std::find(shownMinimized_.begin(), shownMinimized_.end(), f) == shownMinimized_.end())
+      return;
+    if (f == mainForm_) {
+      restore();
+      return;
+    }
+    std::erase(minimizedForms_, f);
+    std::erase(shownMinimized_, f);
+  });
 }
 
 int Application::installMessageFilter(MessageFilter filter) {

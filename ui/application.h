@@ -40,10 +40,14 @@ class Application {
   bool minimized() const;
   // Whether f was minimized with the application and is not back yet.
   bool minimizedWithApplication(const Form* f) const;
-  // A form's window left the minimized state by the window system's doing:
-  // it leaves the application's minimized set, and the main form's coming
-  // back brings back the forms minimized with it.
-  void formRestoredBySystem(Form* f);
+  // The window system reported a form's window state (minimized or not).
+  // A window it had shown minimized and now shows again was restored from
+  // the task bar or by the window manager: it leaves the application's
+  // minimized set, and the main form's coming back brings back the forms
+  // minimized with it. A report of "not minimized" before the window
+  // manager ever showed the window minimized (some report their other
+  // state changes first) changes nothing.
+  void windowSystemState(Form* f, bool minimized);
   std::function<void()> onMinimize;
   std::function<void()> onRestore;
   // Further listeners of minimizing, for components that follow it for a
@@ -137,6 +141,8 @@ class Application {
   Form* activeForm_ = nullptr;
   std::vector<Form*> forms_;
   std::vector<Form*> minimizedForms_;
+  std::vector<Form*> shownMinimized_;           // of those, the ones the window system showed so
+  std::vector<Form*> maximizedBeforeMinimize_;  // of those, the ones known as maximised
   bool restoring_ = false;
   bool terminated_ = false;
 

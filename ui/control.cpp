@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/control_widget.h"
 #include "ui/form.h"
@@ -42,6 +43,7 @@ Control::Control(Component* owner, std::unique_ptr<ControlWidget> widget)
   widget_->setMouseTracking(true);
   widget_->setFocusPolicy(Qt::NoFocus);
   widget_->setFont(gfx::ToQFont(font_));
+  InstallAccessibilityFactory();
 }
 
 Control::~Control() {
@@ -156,6 +158,23 @@ void Control::setText(const std::string& text) {
   if (text == text_) return;
   const std::string copy = text;
   perform(WM_SETTEXT, 0, ToParam(copy.c_str()));
+}
+
+QAccessibleInterface* Control::createAccessible(QWidget* w) {
+  if (w != widget()) return nullptr;
+  return new AccessibleControl(w, QAccessible::Client);
+}
+
+Control* Control::labelledBy() const { return labelledBy_ ? fromWidget(labelledBy_) : nullptr; }
+
+void Control::setLabelledBy(Control* label) {
+  labelledBy_ = label ? label->widget() : nullptr;
+  AnnounceNameChanged(*this);
+}
+
+std::string Control::accessibleName() const {
+  if (const Control* label = labelledBy()) return label->accessibleName();
+  return SpokenCaption(text());
 }
 
 void Control::setFont(const gfx::Font& font) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "ui/component.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/font.h"
@@ -18,6 +20,7 @@
 #include "ui/message.h"
 
 class QWidget;
+class QAccessibleInterface;
 
 namespace ui {
 
@@ -203,6 +206,19 @@ class Control : public Component {
   // The control whose widget is w or holds w (nullptr for foreign widgets).
   static Control* fromWidget(const QWidget* w);
 
+  // Assistive technology reads the control through the interface this makes
+  // for w, the control's own widget or a widget it hosts (null for a hosted
+  // widget keeps Qt's own interface). Each control kind answers with its own
+  // (ui/accessibility.h); the base is a plain client area.
+  virtual QAccessibleInterface* createAccessible(QWidget* w);
+  // The label that names the control (a text beside an edit box); cleared
+  // when the label goes.
+  Control* labelledBy() const;
+  virtual void setLabelledBy(Control* label);
+  // The name assistive technology speaks for the control: its label's text,
+  // else its caption, without the access-letter marker.
+  virtual std::string accessibleName() const;
+
   // Events.
   std::function<void(Control&)> onClick;
   std::function<void(Control&)> onDblClick;
@@ -269,6 +285,7 @@ class Control : public Component {
   gfx::Color color_ = gfx::SystemColor(gfx::SysColor::ButtonFace);
   Cursor cursor_ = Cursor::Default;
   std::map<int, int> timers_;  // our id -> Qt timer id
+  QPointer<QWidget> labelledBy_;
 };
 
 }  // namespace ui

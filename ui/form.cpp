@@ -288,6 +288,12 @@ void Form::setVisible(bool visible) {
   perform(CM_VISIBLECHANGED, visible ? 1 : 0);
 }
 
+namespace {
+unsigned gModalLoopsEnded = 0;
+}  // namespace
+
+unsigned Form::modalLoopsEnded() { return gModalLoopsEnded; }
+
 Form* Form::findModalOwner() const {
   Application& app = Application::instance();
   const auto usable = [this](Form* f) { return f != nullptr && f != this && f->visible(); };
@@ -314,11 +320,6 @@ void Form::applyTransientParent() {
   QWindow* window = widget()->windowHandle();
   if (window != nullptr && window->transientParent() != owner) window->setTransientParent(owner);
 }
-namespace {
-unsigned gModalLoopsEnded = 0;
-}  // namespace
-
-unsigned Form::modalLoopsEnded() { return gModalLoopsEnded; }
 
 int Form::showModal() {
   if (modalLoop_) return mrNone;

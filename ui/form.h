@@ -88,12 +88,14 @@ class Form : public WinControl {
   // the innermost modal form, else the visible main form): above it, on top
   // of other windows when the owner stays on top, visible and active.
   int showModal();
+  // A window is read as a frame, a modal one as a dialog, named by its caption.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
   bool modal() const { return modalLoop_ != nullptr; }
-  // The form a modal showing belongs to (null when shown without one).
-  Form* modalOwner() const;
   // How many modal loops of any form have ended so far: a handler that ran
   // one (a question asked from a press) finds its pointer state stale.
   static unsigned modalLoopsEnded();
+  // The form a modal showing belongs to (null when shown without one).
+  Form* modalOwner() const;
   int modalResult() const { return formModalResult_; }
   void setModalResult(int r);
 

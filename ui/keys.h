@@ -26,6 +26,7 @@ enum VirtualKey : int {
   VK_DOWN = 0x28,
   VK_INSERT = 0x2D,
   VK_DELETE = 0x2E,
+  VK_APPS = 0x5D,  // the Menu key
   // '0'..'9' and 'A'..'Z' are their ASCII codes.
   VK_F1 = 0x70,
   VK_F10 = 0x79,

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "ui/application.h"
 #include "ui/control_widget.h"
@@ -112,6 +113,16 @@ bool Filtered(QWidget* w, const Message& m) {
   return true;
 }
 
+// A state the window system reported for the window of one of the forms.
+void ReportWindowState(QWindow& window) {
+  Application& app = Application::instance();
+  for (Form* f : app.forms()) {
+    if (f->widget()->windowHandle() != &window) continue;
+    app.windowSystemState(f, (window.windowStates() & Qt::WindowMinimized) != 0);
+    return;
+  }
+}
+
 class ApplicationFilter : public QObject {
  public:
   using QObject::QObject;
@@ -121,9 +132,17 @@ class ApplicationFilter : public QObject {
   // engine's own, whose classes are built without run-time type
   // information: the sanitizer's check of the object's dynamic type cannot
   // read theirs and would stop the program. Only the type is left unchecked;
-  // nothing here depends on it beyond isWidgetType().
+  // nothing here depends on it beyond isWidgetType() and the meta-object's
+  // own cast.
   __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* o, QEvent* e) override {
-    if (!o->isWidgetType()) return false;
+    if (!o->isWidgetType()) {
+      // The window system's own reports of a window's state reach the
+      // window, not the widget (which hears of its own requests as well).
+      if (e->type() == QEvent::WindowStateChange && e->spontaneous()) {
+        if (auto* window = qobject_cast<QWindow*>(o)) ReportWindowState(*window);
+      }
+      return false;
+    }
     auto* w = static_cast<QWidget*>(o);
     const QEvent::Type t = e->type();
     if (t == QEvent::ContextMenu && gSwallow.contextPending) {
@@ -303,6 +322,8 @@ int MessageTranslator::virtualKey(int k) {
       return VK_DOWN;
     case Qt::Key_Insert:
       return VK_INSERT;
+    case Qt::Key_Menu:
+      return VK_APPS;
     case Qt::Key_Delete:
       return VK_DELETE;
     case Qt::Key_Shift:
@@ -586,8 +607,10 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
 
     case QEvent::Move:
     case QEvent::Resize:
-      if (role == ControlWidget::Role::Window) {
-        // The window system moved or sized the window: the form follows.
+      if (role == ControlWidget::Role::Window && !w.isMinimized()) {
+        // The window system moved or sized the window: the form follows
+        // (not while it is minimized: what the window manager does with a
+        // minimized window's geometry is its own affair).
         const gfx::Rect r = gfx::fromQRect(w.geometry());
         if (r != form->bounds_) form->setBounds(r.left, r.top, r.width(), r.height());
       }
@@ -611,9 +634,6 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
         } else if (!w.isMinimized() && form->windowState_ == WindowState::wsMinimized) {
           form->windowState_ = WindowState::wsNormal;
         }
-        // Restored from the task bar or by the window manager: the
-        // application follows (the main form brings back the others).
-        if (!w.isMinimized()) app.formRestoredBySystem(form);
       }
       return false;
 

@@ -19,6 +19,13 @@ class WidgetHost : public WinControl {
   // The hosted widget takes whatever it wants of the typing.
   bool takesCharacters() const override { return true; }
 
+  // Assistive technology reads the host as a pane, named like the pane it
+  // fills (the nearest parent with a name: the ex-panel's caption, the
+  // window's caption) unless it has a name of its own; the hosted widget
+  // keeps Qt's own interface.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
+
  protected:
   void wndProc(Message& m) override;
 

@@ -116,6 +116,9 @@ void ClientShared::attachConsole(ui::Form& console) {
   // finds its hint among the main window's components.
   for (ui::Component* c : std::vector<ui::Component*>{message_, hint_, folderDialog_})
     console.insertComponent(c);
+  // The skin data, made before any window, belongs to the console: its
+  // notices reach the console before the other windows.
+  skinData_->setOwnerWindow(skin::FormSkinWindows::listenerFor(&console));
   attached_ = true;
 }
 
@@ -142,10 +145,8 @@ int ClientShared::showMessage(const std::string& text, skin::TMsgDlgType kind) {
 }
 
 bool ClientShared::confirm(const std::string& text) {
-  return message_->ExecuteMessage(
-             text, skin::TMsgDlgType::mtConfirmation,
-             skin::MessageButtons({skin::mbYes, skin::mbNo})) ==
-         ui::mrYes;
+  return message_->ExecuteMessage(text, skin::TMsgDlgType::mtConfirmation,
+                                  skin::MessageButtons({skin::mbYes, skin::mbNo})) == ui::mrYes;
 }
 
 void ClientShared::addRightClickBrowser(platform::WebBrowser* browser) {
@@ -183,9 +184,9 @@ skin::TbsFormFrame* MakeClientFrame(ui::Form& form, ClientShared& shared,
   frame->setName("bsFormFrame1");
   gfx::Font caption = ArialFont(14, true);
   caption.color = gfx::SystemColor(gfx::SysColor::ButtonText);
-  frame->DefCaptionFont = caption;
+  frame->setDefCaptionFont(caption);
   caption.color = gfx::SystemColor(gfx::SysColor::ButtonShadow);
-  frame->DefInActiveCaptionFont = caption;
+  frame->setDefInActiveCaptionFont(caption);
   frame->setDefMenuItemFont(ArialFont(14));
   frame->setUseSkinFontInMenu(true);
   frame->UseDefaultSysMenu = true;

@@ -46,6 +46,10 @@ TCourseForm::TCourseForm(ClientShared& shared, ui::Component* owner)
   host_ = static_cast<ui::WidgetHost*>(controls.at("WB"));
   host_->setAlign(ui::Align::alTop);
   browser_ = static_cast<platform::WebBrowser*>(host_->hostedWidget());
+  // The page is a stop of the window's Tab order: Tab and Shift+Tab from
+  // the buttons go into it, and the engine hands the focus back at its end.
+  host_->setTabStop(true);
+  host_->widget()->setFocusProxy(browser_);
   bsSkinButton1 = static_cast<skin::TbsSkinButton*>(controls.at("bsSkinButton1"));
   bsSkinButton2 = static_cast<skin::TbsSkinButton*>(controls.at("bsSkinButton2"));
 

@@ -33,14 +33,17 @@ std::vector<PageInput> ReadPageInputs(const platform::ElementCollection& all);
 enum class ClassChoice {
   Chosen,    // CourseId (and maybe DatabaseName, DocBase, ContextPath) set
   NoChoice,  // no selected "id": CourseId is kCourseIdReading
-  Invalid,   // a selected "id" whose value is neither N nor N#D
+  Invalid,   // a selected "id" whose value is neither N nor N#D, a database
+             // name holding a control character, or a docbase holding one or
+             // "/", "\\", "?" or "#"
 };
 
 // Sets CourseId to kCourseIdReading, then walks the inputs: a selected "id"
 // sets CourseId (and DatabaseName when its value carries one) and marks the
 // inputs up to the next "id" as belonging to the chosen class; among those,
 // "docbase" + CourseId sets DocBase and ContextPath. Names match exactly.
-// An unreadable selected value stops the reading at once.
+// An unreadable selected value stops the reading at once; an unusable
+// database name or docbase also sets CourseId back to kCourseIdReading.
 ClassChoice ReadClassChoice(const std::vector<PageInput>& inputs, LoginState& state);
 
 }  // namespace app

@@ -118,6 +118,16 @@ TLoginForm::TLoginForm(ClientShared& shared, ui::Component* owner)
   bsSkinEdit4 = Get<skin::TbsSkinEdit>(controls, "bsSkinEdit4");
   bsSkinPasswordEdit2 = Get<skin::TbsSkinPasswordEdit>(controls, "bsSkinPasswordEdit2");
 
+  // Each label names the box beside it, for a screen reader.
+  static constexpr std::pair<const char*, const char*> kLabelled[] = {
+      {"bsSkinTextLabel3", "bsSkinComboBox1"}, {"bsSkinTextLabel1", "bsSkinEdit1"},
+      {"bsSkinTextLabel2", "bsSkinPasswordEdit1"}, {"bsSkinStdLabel1", "bsSkinComboBox2"},
+      {"bsSkinStdLabel7", "bsSkinEdit5"}, {"bsSkinStdLabel2", "bsSkinComboBox3"},
+      {"bsSkinStdLabel3", "bsSkinEdit2"}, {"bsSkinStdLabel6", "bsSkinEdit3"},
+      {"bsSkinStdLabel4", "bsSkinEdit4"}, {"bsSkinStdLabel5", "bsSkinPasswordEdit2"}};
+  for (const auto& [label, box] : kLabelled)
+    Get<skin::SkinTextLabelBase>(controls, label)->setFocusControl(Get<ui::WinControl>(controls, box));
+
   // The settings of the controls that differ from their classes' defaults.
   PageControl1->setAlign(ui::Align::alTop);
   gfx::Font tabFont;

@@ -60,6 +60,17 @@ bool ParseRequestAddress(const std::string& url, RequestAddress& out, HttpFailur
   std::string authority = rest.substr(0, end);
   out.target = end == std::string::npos ? "/" : rest.substr(end);
   if (out.target.front() == '?') out.target.insert(0, "/");
+  const auto control = std::find_if(out.target.begin(), out.target.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 || b == 0x7f;
+  });
+  if (control != out.target.end()) {
+    failure = HttpFailure::BadAddress;
+    reason = "the request target holds the control character " +
+             std::to_string(static_cast<unsigned char>(*control)) + " at byte " +
+             std::to_string(control - out.target.begin());
+    return false;
+  }
 
   std::string host = authority;
   std::string port;
@@ -292,6 +303,7 @@ HttpResult HttpClient::perform(Transfer& t) {
   t.lastByte = start;
   Clock::time_point lastPump = start;
   bool stalled = false;
+  bool overdue = false;
   bool lost = false;
   CURLcode code = CURLE_OK;
   bool finished = false;
@@ -321,8 +333,17 @@ HttpResult HttpClient::perform(Transfer& t) {
         stalled = true;
         break;
       }
+      // A server that sends a byte now and then never stalls: the whole
+      // request has its own limit.
+      if (now - start >= limits_.total) {
+        overdue = true;
+        break;
+      }
       auto untilPump = kEventPumpInterval - (now - lastPump);
-      auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(untilPump).count();
+      auto untilDeadline = limits_.total - (now - start);
+      auto waitMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::min<Clock::duration>(untilPump, untilDeadline))
+                        .count();
       curl.multi_poll(multi, nullptr, 0, static_cast<int>(std::clamp<long long>(waitMs, 1, 250)),
                       nullptr);
       now = Clock::now();
@@ -355,6 +376,10 @@ HttpResult HttpClient::perform(Transfer& t) {
   if (stalled) {
     return fail(HttpFailure::Stalled,
                 "no data for " + std::to_string(limits_.stall.count()) + " ms");
+  }
+  if (overdue) {
+    return fail(HttpFailure::Deadline, "no complete reply within " +
+                                           std::to_string(limits_.total.count()) + " ms");
   }
   if (t.tooLarge) {
     return fail(HttpFailure::TooLarge,

@@ -35,6 +35,7 @@ struct ProxySettings {
 struct HttpLimits {
   std::chrono::milliseconds connect{15000};  // to open the connection
   std::chrono::milliseconds stall{30000};    // longest wait for the next byte
+  std::chrono::milliseconds total{30000};    // longest wait for the whole reply
   std::size_t maxBody = 16u << 20;           // largest reply body accepted
 };
 
@@ -43,11 +44,13 @@ inline constexpr std::chrono::milliseconds kEventPumpInterval{250};
 
 enum class HttpFailure {
   None,
-  BadAddress,      // not an http:// address, or a port that is not a number
+  BadAddress,      // not an http:// address, a port that is not a number, or a
+                   // target holding a control character
   Resolve,         // the host (or the proxy host) cannot be resolved
   Connect,         // refused or unreachable
   ConnectTimeout,  // no connection within the connect limit
   Stalled,         // no byte arrived within the stall limit
+  Deadline,        // the whole reply did not arrive within the total limit
   TooLarge,        // the body is larger than the body limit
   Broken,          // the connection broke before the reply was complete
   Status,          // a status outside 2xx (other than a redirect or 407)
@@ -132,7 +135,10 @@ struct RequestAddress {
 };
 
 // Splits an address after turning every backslash into "/". Fills `reason`
-// and returns false for an address the client cannot send.
+// and returns false for an address the client cannot send, among them one
+// whose target holds a control character (below 0x20) or DEL: a line break
+// there would end the request line and let the rest pass for headers, or
+// for a second request through a proxy.
 bool ParseRequestAddress(const std::string& url, RequestAddress& out, HttpFailure& failure,
                          std::string& reason);
 

@@ -102,6 +102,11 @@ ClassEntryOutcome SendClassEntry(const LoginState& state, HttpClient& consoleCli
 
 HttpResult Logout(const LoginState& state) {
   HttpClient client;
+  // The teacher is leaving: the server gets a short moment to take note.
+  HttpLimits limits = client.limits();
+  limits.total = kLogoutTimeLimit;
+  limits.connect = std::min(limits.connect, kLogoutTimeLimit);
+  client.setLimits(limits);
   // The reply and every failure are ignored: the client is ending anyway.
   return client.Get(LogoutUrl(state));
 }

@@ -4,6 +4,7 @@
 // login. The windows show the message and open the next window.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "app/core/http_client.h"
@@ -66,8 +67,12 @@ struct ClassEntryOutcome {
 // through the console's client.
 ClassEntryOutcome SendClassEntry(const LoginState& state, HttpClient& consoleClient);
 
+// How long the exit waits for the logout before the process ends anyway.
+inline constexpr std::chrono::milliseconds kLogoutTimeLimit{3000};
+
 // Logs out through a new client with default settings, made for this
-// request only. Every failure is ignored; the result is only for logs.
+// request only, given at most kLogoutTimeLimit. Every failure is ignored;
+// the result is only for logs.
 HttpResult Logout(const LoginState& state);
 
 }  // namespace app

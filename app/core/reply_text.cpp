@@ -3,6 +3,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 #include <vector>
@@ -74,8 +75,12 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-std::string DisplayTextOfReply(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return std::string(bytes);
+namespace {
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";
+
+// The bytes decoded from GB18030; unreadable bytes become U+FFFD.
+std::string decodeGb18030(std::string_view bytes) {
   iconv_t cd = iconv_open("UTF-8", "GB18030");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(bytes);
   std::string out;
@@ -90,13 +95,56 @@ std::string DisplayTextOfReply(std::string_view bytes) {
     if (r == static_cast<std::size_t>(-1)) {
       if (errno == E2BIG) continue;
       // An unreadable or cut-off sequence: show a replacement and go on.
-      out += "\xEF\xBF\xBD";
+      out += kReplacement;
       ++in;
       --inLeft;
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
   iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string DisplayTextOfReply(std::string_view bytes) {
+  // No character takes more than four bytes in either encoding: the first
+  // bytes are enough for every character shown, and one more tells that
+  // the message goes on.
+  constexpr std::size_t kEnough = (kMaxShownMessageChars + 1) * 4;
+  bool cut = bytes.size() > kEnough;
+  std::string_view head = bytes;
+  if (cut) {
+    // Cut before the character the limit falls into.
+    std::size_t end = kEnough;
+    while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+    head = bytes.substr(0, end);
+  }
+  const std::string text = IsValidUtf8(head) ? std::string(head)
+                                             : decodeGb18030(bytes.substr(0, kEnough));
+  std::string out;
+  out.reserve(std::min(text.size(), kEnough) + 8);
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t len = 1;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0xF0) len = 4;
+    else if (c >= 0xE0) len = 3;
+    else if (c >= 0xC0) len = 2;
+    len = std::min(len, text.size() - i);
+    if (chars == kMaxShownMessageChars) {
+      cut = true;
+      break;
+    }
+    if (c == 0) {
+      out += kReplacement;
+    } else {
+      out.append(text, i, len);
+    }
+    ++chars;
+    i += len;
+  }
+  if (cut) out += "\xE2\x80\xA6";  // "…"
   return out;
 }
 

@@ -3,6 +3,7 @@
 // can be shown.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,10 +23,16 @@ std::optional<std::int32_t> ParseInteger(std::string_view text);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 
+// Longest message shown, in characters.
+inline constexpr std::size_t kMaxShownMessageChars = 4096;
+
 // A server message for display. Replies are UTF-8 text on this platform; a
 // reply that is not valid UTF-8 comes from a server written for Chinese
-// clients and is decoded as GB18030. Bytes that even GB18030 cannot read are
-// shown as U+FFFD. The reply's bytes themselves are never changed.
+// clients and is decoded as GB18030. Bytes that even GB18030 cannot read,
+// and NUL bytes (which would end the text early), are shown as U+FFFD. At
+// most kMaxShownMessageChars characters are shown, followed by "…" when the
+// message is longer, so that a huge reply costs no more than a short one.
+// The reply's bytes themselves are never changed.
 std::string DisplayTextOfReply(std::string_view bytes);
 
 }  // namespace app

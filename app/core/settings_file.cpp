@@ -42,6 +42,23 @@ void SettingsFile::WriteString(const std::string& key, const std::string& value)
   if (!r.ok) throw SettingsWriteError(path_, r.reason);
 }
 
+std::string SettingsFile::readShown(const std::string& key,
+                                    const std::string& defaultValue) const {
+  std::string bytes = ReadString(key, defaultValue);
+  if (IsValidUtf8(bytes)) {
+    foreign_.erase(key);
+    return bytes;
+  }
+  std::string shown = DisplayTextOfReply(bytes);
+  foreign_[key] = {shown, std::move(bytes)};
+  return shown;
+}
+
+std::string SettingsFile::storedBytes(const std::string& key, const std::string& text) const {
+  const auto it = foreign_.find(key);
+  return it != foreign_.end() && it->second.first == text ? it->second.second : text;
+}
+
 int SettingsFile::readIndex(const std::string& key) const {
   // A stored index that is not a decimal integer selects the first item.
   return ParseInteger(ReadString(key, "0")).value_or(0);
@@ -50,15 +67,15 @@ int SettingsFile::readIndex(const std::string& key) const {
 void SettingsFile::Load(SettingsLoadTarget& target) const {
   target.selectSkin(readIndex("skin"));
   target.selectProxyMode(readIndex("proxymode"));
-  std::string proxyServer = ReadString("proxyserver", " ");
-  std::string proxyPort = ReadString("proxyport", " ");
-  std::string proxyUser = ReadString("proxyuser", " ");
-  std::string proxyPass = ReadString("proxypass", "");
+  std::string proxyServer = readShown("proxyserver", " ");
+  std::string proxyPort = readShown("proxyport", " ");
+  std::string proxyUser = readShown("proxyuser", " ");
+  std::string proxyPass = readShown("proxypass", "");
   target.setProxyBoxes(proxyServer, proxyPort, proxyUser, proxyPass);
   target.proxyModeChanged();
-  std::string server = ReadString("server", " ");
-  std::string port = ReadString("port", "80");
-  std::string classroom = ReadString("classroom", " ");
+  std::string server = readShown("server", " ");
+  std::string port = readShown("port", "80");
+  std::string classroom = readShown("classroom", " ");
   target.setServerBoxes(server, port, classroom);
 }
 
@@ -88,14 +105,22 @@ LoginSettings SettingsFile::Read() const {
 
 void SettingsFile::Save(const LoginSettings& values) const {
   WriteString("skin", std::to_string(values.skin));
-  WriteString("server", values.server);
-  WriteString("port", TrimBlanks(values.port));
-  WriteString("classroom", values.classroom);
+  WriteString("server", storedBytes("server", values.server));
+  WriteString("port", storedBytes("port", TrimBlanks(values.port)));
+  WriteString("classroom", storedBytes("classroom", values.classroom));
   WriteString("proxymode", std::to_string(values.proxyMode));
-  WriteString("proxyserver", values.proxyServer);
-  WriteString("proxyport", values.proxyPort);
-  WriteString("proxyuser", values.proxyUser);
-  WriteString("proxypass", values.proxyPass);
+  WriteString("proxyserver", storedBytes("proxyserver", values.proxyServer));
+  WriteString("proxyport", storedBytes("proxyport", values.proxyPort));
+  WriteString("proxyuser", storedBytes("proxyuser", values.proxyUser));
+  const std::string password = storedBytes("proxypass", values.proxyPass);
+  // A stored password makes the file its owner's alone.
+  if (password.empty()) {
+    WriteString("proxypass", password);
+  } else {
+    platform::ProfileWriteResult r =
+        platform::WritePrivateProfileSecret(kSettingsSection, "proxypass", password, path_);
+    if (!r.ok) throw SettingsWriteError(path_, r.reason);
+  }
 }
 
 }  // namespace app

@@ -3,7 +3,9 @@
 // process at the time the login window is made, section "teacher".
 #pragma once
 
+#include <map>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 namespace app {
@@ -60,7 +62,10 @@ class SettingsFile {
 
   // Reads every key into `target` in the login window's order. A missing
   // file or key gives the key's default; a "skin" or "proxymode" value that
-  // is not a decimal integer gives 0.
+  // is not a decimal integer gives 0. A value that is not UTF-8 (written by
+  // the client of another system, in its code page) is handed over decoded
+  // as GBK, and its bytes are remembered: a save of the same text writes
+  // those bytes back unchanged.
   void Load(SettingsLoadTarget& target) const;
   // Reads everything into plain values (the same rules as Load).
   LoginSettings Read() const;
@@ -76,8 +81,16 @@ class SettingsFile {
 
  private:
   int readIndex(const std::string& key) const;
+  // The value of a key as the boxes show it.
+  std::string readShown(const std::string& key, const std::string& defaultValue) const;
+  // The bytes to store for a box's text: the bytes it was loaded from when
+  // the text is still the one shown for them.
+  std::string storedBytes(const std::string& key, const std::string& text) const;
 
   std::string path_;
+  // Keys whose stored bytes are not UTF-8: the text shown for them and
+  // the bytes themselves.
+  mutable std::map<std::string, std::pair<std::string, std::string>> foreign_;
 };
 
 // The settings file name inside the working directory.

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/client/about_form.h"
+#include "app/client/browser_requests.h"
 #include "app/client/course_form.h"
 #include "app/client/group_form.h"
 #include "app/client/login_form.h"
@@ -37,7 +38,7 @@ class TeacherProgram::FirstPaintHook : public ui::MessageHook {
 TeacherProgram::TeacherProgram(ClientShared::Options options)
     : shared_(std::make_unique<ClientShared>(std::move(options))) {}
 
-TeacherProgram::~TeacherProgram() = default;
+TeacherProgram::~TeacherProgram() { RemoveBrowserRequests(); }
 
 void TeacherProgram::createWindows() {
   ui::Application& application = ui::Application::instance();
@@ -57,6 +58,8 @@ void TeacherProgram::createWindows() {
   application.setHintPause(800);
   application.setHintHidePause(25000);
   shared_->installRightClickFilter();
+  // What pages may ask of the browsers: dialogs, windows, downloads, find.
+  InstallBrowserRequests(*shared_);
 }
 
 int TeacherProgram::run() {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QString;
 class QUrl;
@@ -24,11 +25,19 @@ namespace platform::engine {
 
 // Raised whenever a class below changes, so that a module of another build
 // refuses to serve instead of calling through a different table.
-inline constexpr int kInterfaceVersion = 1;
+inline constexpr int kInterfaceVersion = 2;
 // The name of the module's entry point, an EntryPoint.
 inline constexpr char kEntryPointName[] = "kavro_browser_engine";
 
 class View;
+
+// A script dialog a page asks for (alert, confirm, prompt).
+struct ScriptDialog {
+  enum class Kind { Alert, Confirm, Prompt };
+  Kind kind = Kind::Alert;
+  std::string text;
+  std::string value;  // a prompt's default going in, its answer coming out
+};
 
 // What a view tells its control, in the order the engine reports it.
 class ViewEvents {
@@ -46,9 +55,20 @@ class ViewEvents {
   virtual void linkHovered(const std::string& url) = 0;
   // The page's renderer process ended abnormally.
   virtual void rendererGone() = 0;
-  // A page asks for a new window: the view that shows it, or nullptr to
-  // refuse.
-  virtual View* openWindow() = 0;
+  // A page asks for a new window for url; userInitiated tells whether a
+  // click or key of the user started it. The view that shows it, or nullptr
+  // to refuse.
+  virtual View* openWindow(const std::string& url, bool userInitiated) = 0;
+  // A navigation to an address that is not a web address was refused.
+  virtual void navigationRefused(const std::string& url) = 0;
+  // A script dialog of the page; true when it was accepted (OK).
+  virtual bool scriptDialog(ScriptDialog& dialog) = 0;
+  // The page asks to be printed (window.print()).
+  virtual void printRequested() = 0;
+  // An <input type="file"> asks for files: the chosen paths (none when the
+  // user cancelled).
+  virtual std::vector<std::string> chooseFiles(bool multiple,
+                                               const std::vector<std::string>& accepted) = 0;
 
  protected:
   ~ViewEvents() = default;
@@ -73,14 +93,44 @@ class View {
   // Runs a script in the page's isolated world; done gets its result when
   // the page answers (never, if the page goes first).
   virtual void evaluate(const QString& script, std::function<void(const QVariant&)> done) = 0;
+  virtual void goBack() = 0;
+  virtual void goForward() = 0;
+  virtual void setZoom(double factor) = 0;
+  // Looks for text (an empty text ends the search); done gets the number of
+  // matches and the index of the current one (1-based, 0 for none).
+  virtual void find(const QString& text, bool backward, std::function<void(int, int)> done) = 0;
+  // Writes the page as a PDF file; done tells whether it was written.
+  virtual void printToPdf(const QString& path, std::function<void(bool)> done) = 0;
+  // Opens the print dialog over parent (it offers printers and a PDF file)
+  // and prints the page as the user chose there.
+  virtual void printWithDialog(QWidget* parent) = 0;
+  // The process id of the page's renderer (0 when it has none).
+  virtual long long rendererPid() const = 0;
+};
+
+// A download a page starts, as the engine offers it to the program.
+struct DownloadOffer {
+  QWebEnginePage* page = nullptr;  // the page that started it (may be nullptr)
+  std::string url;
+  std::string suggestedName;
+  long long totalBytes = -1;  // -1: not known
+};
+// The program's answer: where the bytes go while they arrive, or refused.
+struct DownloadPlan {
+  bool accept = false;
+  int id = 0;
+  std::string folder;
+  std::string fileName;
 };
 
 // What the engine asks of the program.
 class Host {
  public:
-  // The folder a download is saved in, decided when it starts.
-  virtual std::string downloadFolder() = 0;
-  virtual void downloadFinished(const std::string& path, bool ok) = 0;
+  // A page starts a download: the program decides whether and where.
+  virtual DownloadPlan downloadRequested(const DownloadOffer& offer) = 0;
+  virtual void downloadProgress(int id, long long received, long long total) = 0;
+  // ok: every byte arrived in the planned file.
+  virtual void downloadFinished(int id, bool ok) = 0;
 
  protected:
   ~Host() = default;
@@ -103,6 +153,8 @@ class Engine {
   virtual void showInspector(QWebEnginePage& page, bool visible) = 0;
   virtual void clearVisitedLinks() = 0;
   virtual void clearHistory(QWebEnginePage& page) = 0;
+  // Cancels a running download of the program's plan id.
+  virtual void cancelDownload(int id) = 0;
 
  protected:
   ~Engine() = default;

@@ -2,6 +2,8 @@
 // so the build tree and an installed tree (wherever its prefix) work alike.
 #include "platform/browser/engine_loader.h"
 
+#include "platform/browser/browser_profile.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -106,6 +108,7 @@ Engine* BrowserEngine(std::string* error) {
     tried = true;
     const std::string path = FindModule(&failure);
     if (!path.empty()) {
+      platform::PrepareEngineAccessibility();
       ShareOpenGLContexts();
       engine = LoadModule(path, &ProfileHost(), &failure);
     }

@@ -84,6 +84,36 @@ std::optional<HtmlElement> ElementCollection::item(const std::string& name, int 
           .toStdString());
 }
 
+std::vector<HtmlElement> ElementCollection::inputs() const {
+  std::vector<HtmlElement> out;
+  if (!browser_) return out;
+  // One flat list of index, name, value and checked per input, sent as one
+  // JSON text: a page of many thousand inputs is answered in one round
+  // trip, and one string crosses to this process faster than a list of
+  // values does.
+  const QVariant v = browser_->evaluate(QStringLiteral(
+      "(function(){var all=document.getElementsByTagName('*');var r=[];"
+      "for(var i=0;i<all.length;i++){var e=all[i];if(!(e instanceof HTMLInputElement))continue;"
+      "var n=e.getAttribute('name');"
+      "r.push(i,n===null?'':String(n),e.value===undefined||e.value===null?'':String(e.value),"
+      "e.checked?1:0);}return JSON.stringify(r);})()"));
+  if (v.typeId() != QMetaType::QString) return out;
+  const QJsonArray list = QJsonDocument::fromJson(v.toString().toUtf8()).array();
+  out.reserve(static_cast<std::size_t>(list.size() / 4));
+  for (qsizetype k = 0; k + 3 < list.size(); k += 4) {
+    HtmlElement e;
+    e.browser_ = browser_;
+    e.index_ = list[k].toInt();
+    e.tag_ = "INPUT";
+    e.input_ = true;
+    e.name_ = list[k + 1].toString().toStdString();
+    e.value_ = list[k + 2].toString().toStdString();
+    e.checked_ = list[k + 3].toInt() != 0;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
 bool HtmlElement::setValue(const std::string& value) {
   if (!browser_ || !input_) return false;
   // The element must still be the one looked up: same place, tag and name.

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 
@@ -49,6 +50,10 @@ class ElementCollection {
   std::optional<HtmlElement> item(int index) const;
   // The index-th element (0: the first) whose name or id is name.
   std::optional<HtmlElement> item(const std::string& name, int index = 0) const;
+  // Every input element of the collection, in document order, read in one
+  // call into the page however many there are (empty when the page did
+  // not answer).
+  std::vector<HtmlElement> inputs() const;
 
  private:
   friend class HtmlDocument;

@@ -3,19 +3,26 @@
 // crashes. The engine answers through BrowserEvents.
 #include "platform/browser/web_browser.h"
 
+#include <algorithm>
 #include <memory>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/browser/browser_engine.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/browser_registry.h"
 #include "platform/browser/engine_loader.h"
+#include "platform/browser_settings.h"
 
 namespace platform {
 
@@ -30,7 +37,95 @@ struct Counting {
   ~Counting() { --n_; }
   int& n_;
 };
+
+WebBrowser::ScriptDialogHandler gDialogs;
+WebBrowser::WindowOpener gOpener;
+std::function<void(WebBrowser&)> gPrint;
+WebBrowser::FileChooser gChooser;
+std::function<void(WebBrowser&)> gFind;
+std::vector<QPointer<WebBrowser>> gOpened;  // windows opened for pages
+
+qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
+constexpr char kLastInput[] = "kavroLastInput";
+constexpr int kZoomSaveDelayMs = 400;
+
+// The page's address without its fragment: the page a throttle counts for.
+std::string PageOf(const std::string& url) {
+  const auto hash = url.find('#');
+  return hash == std::string::npos ? url : url.substr(0, hash);
+}
+
+// The control a widget belongs to (the widget itself or an ancestor).
+WebBrowser* BrowserAt(QObject* o) {
+  for (auto* w = qobject_cast<QWidget*>(o); w != nullptr; w = w->parentWidget()) {
+    if (auto* b = dynamic_cast<WebBrowser*>(w)) return b;
+    if (w->isWindow()) break;
+  }
+  return nullptr;
+}
 }  // namespace
+
+// The browser's keys and pointer buttons, and the user's clicks and keys
+// that let a page start a download, a window or a print: one application
+// filter for every control, installed with the first.
+class BrowserInput : public QObject {
+ public:
+  static void install() {
+    static BrowserInput* filter = nullptr;
+    if (filter != nullptr || qApp == nullptr) return;
+    filter = new BrowserInput(qApp);
+    qApp->installEventFilter(filter);
+  }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::KeyPress && t != QEvent::MouseButtonPress && t != QEvent::Wheel) return false;
+    if (!o->isWidgetType()) return false;
+    WebBrowser* b = BrowserAt(o);
+    if (b == nullptr) return false;
+    if (t == QEvent::MouseButtonPress) {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (e->spontaneous()) b->window()->setProperty(kLastInput, Now());
+      if (m->button() == Qt::BackButton) return b->GoBack(), true;
+      if (m->button() == Qt::ForwardButton) return b->GoForward(), true;
+      return false;
+    }
+    if (t == QEvent::Wheel) {
+      auto* w = static_cast<QWheelEvent*>(e);
+      if (!(w->modifiers() & Qt::ControlModifier)) return false;
+      const int dy = w->angleDelta().y();
+      if (dy > 0) b->zoomIn();
+      if (dy < 0) b->zoomOut();
+      return true;
+    }
+    auto* k = static_cast<QKeyEvent*>(e);
+    const int key = k->key();
+    const Qt::KeyboardModifiers mods =
+        k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    if ((key == Qt::Key_F5 && mods == Qt::NoModifier) || (ctrl && key == Qt::Key_R)) {
+      b->Refresh();
+      return true;
+    }
+    if (mods == Qt::AltModifier && key == Qt::Key_Left) return b->GoBack(), true;
+    if (mods == Qt::AltModifier && key == Qt::Key_Right) return b->GoForward(), true;
+    if ((ctrl || ctrlShift) && (key == Qt::Key_Equal || key == Qt::Key_Plus)) return b->zoomIn(), true;
+    if (ctrl && (key == Qt::Key_Minus || key == Qt::Key_Underscore)) return b->zoomOut(), true;
+    if (ctrl && key == Qt::Key_0) return b->setZoomPercent(100), true;
+    if (ctrl && key == Qt::Key_F) return b->requestFind(), true;
+    if (ctrl && key == Qt::Key_P) return b->requestPrint(), true;
+    // A key the page gets (not one of the browser's own) lets it start a
+    // download, a window or a print.
+    if (e->spontaneous() && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Shift)
+      b->window()->setProperty(kLastInput, Now());
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+};
 
 // What the engine view of one control reports, turned into its events.
 class BrowserEvents final : public engine::ViewEvents {
@@ -44,7 +139,10 @@ class BrowserEvents final : public engine::ViewEvents {
     if (cancel && mainFrame) b_.cancelPending_ = true;
     return !cancel;
   }
+  // The empty page behind the crash notice is the control's own: the
+  // program hears nothing of it.
   void urlChanged(const std::string& url) override {
+    if (b_.crashed_) return;
     if (b_.NavigateComplete2) b_.NavigateComplete2(b_, url);
   }
   void loadStarted() override { b_.busy_ = true; }
@@ -53,6 +151,8 @@ class BrowserEvents final : public engine::ViewEvents {
   }
   void loadFinished() override {
     b_.busy_ = false;
+    b_.applyZoom();
+    if (b_.crashed_) return;
     // A cancelled navigation ends with a failed load of the page that stays:
     // no document was completed.
     if (b_.cancelPending_) {
@@ -66,6 +166,7 @@ class BrowserEvents final : public engine::ViewEvents {
     if (b_.DocumentComplete) b_.DocumentComplete(b_, url);
   }
   void titleChanged(const std::string& title) override {
+    if (b_.crashed_) return;
     if (b_.TitleChange) b_.TitleChange(b_, title);
   }
   void linkHovered(const std::string& url) override {
@@ -73,25 +174,92 @@ class BrowserEvents final : public engine::ViewEvents {
   }
   void rendererGone() override {
     b_.busy_ = false;
-    // Show an empty page; the next Navigate starts a new renderer.
+    if (!b_.crashed_) b_.crashedUrl_ = b_.LocationURL();
+    b_.crashed_ = true;
+    b_.showCrashNotice();
+    // An empty page behind the notice; F5 or the next Navigate starts a
+    // new renderer.
     QPointer<WebBrowser> self(&b_);
     QTimer::singleShot(0, &b_, [self] {
-      if (self && self->engine_) self->engine_->showBlank();
+      // Not when the page was loaded again meanwhile.
+      if (self && self->engine_ && self->crashed_) self->engine_->showBlank();
     });
   }
-  engine::View* openWindow() override {
-    auto* w = new WebBrowser(nullptr);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(800, 600);
-    if (!w->ensureView()) {
-      delete w;
+  engine::View* openWindow(const std::string& url, bool userInitiated) override {
+    gOpened.erase(std::remove(gOpened.begin(), gOpened.end(), nullptr), gOpened.end());
+    if (!userInitiated || WebBrowser::openedWindows() >= WebBrowser::kMaxOpenedWindows) {
+      b_.tellNotice("已阻止打开窗口 " + url);
       return nullptr;
     }
-    w->TitleChange = [](WebBrowser& b, const std::string& title) {
-      b.setWindowTitle(QString::fromStdString(title));
-    };
-    w->show();
+    WebBrowser* w = nullptr;
+    if (gOpener) {
+      w = gOpener(b_, url);
+    } else {
+      w = new WebBrowser(nullptr);
+      w->setAttribute(Qt::WA_DeleteOnClose);
+      w->resize(800, 600);
+      w->TitleChange = [](WebBrowser& b, const std::string& title) {
+        b.setWindowTitle(QString::fromStdString(title));
+      };
+      w->show();
+    }
+    if (w == nullptr || !w->ensureView()) {
+      b_.tellNotice("已阻止打开窗口 " + url);
+      return nullptr;
+    }
+    gOpened.emplace_back(w);
     return w->engine_.get();
+  }
+  void navigationRefused(const std::string& url) override {
+    b_.tellNotice("已阻止打开 " + url);
+  }
+  bool scriptDialog(engine::ScriptDialog& d) override {
+    // A page whose dialogs were blocked, a dialog while another of the same
+    // control is open, or no one to show it: answered at once (an alert
+    // returns, a confirm and a prompt are cancelled).
+    const std::string page = PageOf(b_.LocationURL());
+    if (page != b_.throttledUrl_) {
+      b_.throttle_.reset();
+      b_.throttledUrl_ = page;
+    }
+    if (b_.throttle_.blocked() || b_.inDialog_ || !gDialogs) return false;
+    WebBrowser::ScriptQuestion q;
+    q.kind = static_cast<WebBrowser::ScriptQuestion::Kind>(d.kind);
+    q.text = d.text;
+    q.value = d.value;
+    q.offerBlock = b_.throttle_.offersBlock(Now());
+    QPointer<WebBrowser> self(&b_);
+    b_.inDialog_ = true;
+    bool accepted = false;
+    try {
+      accepted = gDialogs(b_, q);
+    } catch (...) {
+      if (self) self->inDialog_ = false;
+      throw;
+    }
+    if (!self) return false;
+    b_.inDialog_ = false;
+    b_.throttle_.shown(Now());
+    if (q.offerBlock && q.block) b_.throttle_.block();
+    d.value = q.value;
+    return accepted;
+  }
+  void printRequested() override {
+    // A page prints on the user's click or key only, never by itself (a
+    // page that calls print() in a loop gets one dialog per click).
+    if (b_.takeUserGesture()) b_.requestPrint();
+  }
+  std::vector<std::string> chooseFiles(bool multiple, const std::vector<std::string>&) override {
+    if (gChooser) return gChooser(b_, multiple);
+    std::vector<std::string> files;
+    if (multiple) {
+      for (const QString& f : QFileDialog::getOpenFileNames(b_.window()))
+        files.push_back(f.toStdString());
+    } else {
+      const QString f = QFileDialog::getOpenFileName(b_.window());
+      if (!f.isEmpty()) files.push_back(f.toStdString());
+    }
+    return files;
   }
 
  private:
@@ -102,6 +270,7 @@ WebBrowser::WebBrowser(QWidget* parent) : QWidget(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  BrowserInput::install();
 }
 
 WebBrowser::~WebBrowser() {
@@ -130,7 +299,8 @@ bool WebBrowser::ensureView(std::string* reason) {
   }
   view_ = engine_->view();
   layout()->addWidget(engine_->widget());
-  RegisterBrowserPage(engine_->page());
+  RegisterBrowserPage(engine_->page(), this);
+  applyZoom();
   if (BrowserProfile::scriptDebuggerDisabled()) e->showInspector(*engine_->page(), false);
   return true;
 }
@@ -156,6 +326,10 @@ bool WebBrowser::AcceptsAddress(const std::string& url, std::string* reason) {
 }
 
 void WebBrowser::Navigate(const std::string& url) {
+  if (crashed_) {
+    crashed_ = false;
+    if (crashNotice_ != nullptr) crashNotice_->hide();
+  }
   std::string reason;
   // A refused address, or no engine to load it: told as an event, like
   // every other outcome of a navigation.
@@ -187,7 +361,171 @@ void WebBrowser::Stop() {
 }
 
 void WebBrowser::Refresh() {
-  if (engine_) engine_->reload();
+  if (!engine_) return;
+  if (crashed_) {
+    // The page that was shown when the renderer died, in a new renderer.
+    crashed_ = false;
+    if (crashNotice_ != nullptr) crashNotice_->hide();
+    engine_->load(QUrl(QString::fromStdString(crashedUrl_)));
+    return;
+  }
+  engine_->reload();
+}
+
+void WebBrowser::GoBack() {
+  if (engine_ && !crashed_) engine_->goBack();
+}
+
+void WebBrowser::GoForward() {
+  if (engine_ && !crashed_) engine_->goForward();
+}
+
+void WebBrowser::setScriptDialogHandler(ScriptDialogHandler handler) {
+  gDialogs = std::move(handler);
+}
+void WebBrowser::setWindowOpener(WindowOpener opener) { gOpener = std::move(opener); }
+void WebBrowser::setPrintHandler(std::function<void(WebBrowser&)> handler) {
+  gPrint = std::move(handler);
+}
+void WebBrowser::setFileChooser(FileChooser chooser) { gChooser = std::move(chooser); }
+void WebBrowser::setFindHandler(std::function<void(WebBrowser&)> handler) {
+  gFind = std::move(handler);
+}
+
+int WebBrowser::openedWindows() {
+  return static_cast<int>(std::count_if(gOpened.begin(), gOpened.end(),
+                                        [](const QPointer<WebBrowser>& w) { return !w.isNull(); }));
+}
+
+void WebBrowser::requestPrint() {
+  // One print dialog of a control at a time.
+  if (printing_ || !engine_ || crashed_) return;
+  printing_ = true;
+  QPointer<WebBrowser> self(this);
+  try {
+    if (gPrint) {
+      gPrint(*this);
+    } else {
+      engine_->printWithDialog(window());
+    }
+  } catch (...) {
+    if (self) self->printing_ = false;
+    throw;
+  }
+  if (self) printing_ = false;
+}
+
+void WebBrowser::requestFind() {
+  if (engine_ && !crashed_ && gFind) gFind(*this);
+}
+
+void WebBrowser::tellNotice(const std::string& text) {
+  if (Notice) Notice(*this, text);
+}
+
+bool WebBrowser::takeUserGesture() {
+  QWidget* w = window();
+  const qint64 at = w->property(kLastInput).toLongLong();
+  if (at <= 0 || Now() - at > kGestureMs) return false;
+  w->setProperty(kLastInput, qint64(0));
+  return true;
+}
+
+long long WebBrowser::rendererPid() const { return engine_ ? engine_->rendererPid() : 0; }
+
+void WebBrowser::setZoomPercent(int percent) {
+  percent = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+  const bool changed = percent != zoom_;
+  zoom_ = percent;
+  applyZoom();
+  tellNotice("缩放 " + std::to_string(zoom_) + "%");
+  if (!changed || zoomKey_.empty()) return;
+  // A held key changes the zoom many times a second: the file is written
+  // once the changes pause.
+  if (zoomSave_ == nullptr) {
+    zoomSave_ = new QTimer(this);
+    zoomSave_->setSingleShot(true);
+    zoomSave_->setInterval(kZoomSaveDelayMs);
+    QObject::connect(zoomSave_, &QTimer::timeout, this, [this] {
+      try {
+        BrowserSettings settings(BrowserProfile::settingsPath());
+        settings.setDword("Zoom " + zoomKey_, static_cast<std::uint32_t>(zoom_));
+      } catch (const BrowserSettingsError&) {
+        // The zoom stays for this run; the next start uses the kept one.
+      }
+    });
+  }
+  zoomSave_->start();
+}
+
+void WebBrowser::zoomIn() {
+  for (int step : kZoomSteps)
+    if (step > zoom_) return setZoomPercent(step);
+  setZoomPercent(zoom_);
+}
+
+void WebBrowser::zoomOut() {
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+    if (*it < zoom_) return setZoomPercent(*it);
+  setZoomPercent(zoom_);
+}
+
+void WebBrowser::setZoomKey(const std::string& key) {
+  zoomKey_ = key;
+  if (key.empty()) return;
+  const BrowserSettings settings(BrowserProfile::settingsPath());
+  if (const auto kept = settings.dwordValue("Zoom " + key)) {
+    const int percent = static_cast<int>(std::min<std::uint32_t>(*kept, 1000));
+    zoom_ = std::clamp(percent, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    applyZoom();
+  }
+}
+
+void WebBrowser::applyZoom() {
+  if (engine_) engine_->setZoom(zoom_ / 100.0);
+}
+
+void WebBrowser::findText(const std::string& text, bool backward,
+                          std::function<void(int, int)> done) {
+  if (!engine_) {
+    if (done) done(0, 0);
+    return;
+  }
+  QPointer<WebBrowser> self(this);
+  engine_->find(QString::fromStdString(text), backward, [self, done](int matches, int active) {
+    if (self && done) done(matches, active);
+  });
+}
+
+void WebBrowser::printToPdf(const std::string& path, std::function<void(bool)> done) {
+  if (!engine_ || crashed_) {
+    if (done) done(false);
+    return;
+  }
+  engine_->printToPdf(QString::fromStdString(path), std::move(done));
+}
+
+void WebBrowser::showCrashNotice() {
+  if (crashNotice_ == nullptr) {
+    auto* label = new QLabel(QString::fromUtf8(kCrashText), this);
+    label->setObjectName(QStringLiteral("crashNotice"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setFocusPolicy(Qt::StrongFocus);
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(14);
+    label->setFont(f);
+    crashNotice_ = label;
+  }
+  crashNotice_->setGeometry(rect());
+  crashNotice_->show();
+  crashNotice_->raise();
+  crashNotice_->setFocus();
+}
+
+void WebBrowser::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (crashNotice_ != nullptr) crashNotice_->setGeometry(rect());
 }
 
 void WebBrowser::runAfterDecision(std::function<void()> fn) {

@@ -1,10 +1,22 @@
 // The embedded browser control. Navigate returns at once; the events tell
 // what happens: before every navigation (links, scripts, frames; the
 // handler may cancel), navigation done, document complete (for each frame),
-// title, status text (the hovered link) and progress (of 100). Pages that
-// open a new window open in a plain window of their own with a browser of
-// the same profile. Only absolute http, https, about and data addresses are
-// opened, never a local file.
+// title, status text (the hovered link) and progress (of 100). Only
+// absolute http, https, about and data addresses are opened, never a local
+// file; a page can go to no other scheme (blob: aside) and never start
+// another program.
+//
+// What a page may ask of a browser goes through hooks the program sets
+// once for every control: script dialogs (with a throttle: after three
+// within ten seconds the user may block the page's further dialogs), new
+// windows (only on a click or key of the user, at most four open at once),
+// printing, file choosers and the find bar. The control answers the
+// browser's keys itself: F5 and Ctrl+R reload, Alt+Left and Alt+Right (and
+// the mouse's back and forward buttons) walk the history, Ctrl+wheel,
+// Ctrl+=, Ctrl+- and Ctrl+0 zoom between 50 % and 300 % (kept per control
+// in the browser settings file), Ctrl+F asks for the find bar and Ctrl+P
+// prints. When the page's renderer dies the control says so and F5 loads
+// the page again.
 //
 // The control is a plain widget of the program. The browser engine (Qt
 // WebEngine, in a module loaded on first need) and its view are made at the
@@ -16,12 +28,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/browser/dialog_throttle.h"
 #include "platform/browser/html_document.h"
 
+class QTimer;
 class QWebEngineView;
 class QWebEnginePage;
 
@@ -72,6 +87,64 @@ class WebBrowser : public QWidget {
   // could not be loaded).
   QWebEngineView* view() const { return view_; }
 
+  // A script dialog of a page as the program shows it.
+  struct ScriptQuestion {
+    enum class Kind { Alert, Confirm, Prompt };
+    Kind kind = Kind::Alert;
+    std::string text;
+    std::string value;        // a prompt's default going in, its answer coming out
+    bool offerBlock = false;  // carries the check box that blocks the page's dialogs
+    bool block = false;       // out: the check box was ticked
+  };
+  // Shows the question over the control's window; true when accepted.
+  using ScriptDialogHandler = std::function<bool(WebBrowser& page, ScriptQuestion& question)>;
+  static void setScriptDialogHandler(ScriptDialogHandler handler);
+  // Opens a window for a page's new-window request (made on the user's
+  // click or key, and fewer than kMaxOpenedWindows open): the control shown
+  // in it, or nullptr to refuse. Without an opener a plain window is made.
+  using WindowOpener = std::function<WebBrowser*(WebBrowser& opener, const std::string& url)>;
+  static void setWindowOpener(WindowOpener opener);
+  static constexpr int kMaxOpenedWindows = 4;
+  // The windows opened for pages that are still open.
+  static int openedWindows();
+  // Ctrl+P, or a page's window.print() on a click or key of the user
+  // (default: the print dialog over the control's window, which also saves
+  // the page as a PDF file).
+  static void setPrintHandler(std::function<void(WebBrowser&)> handler);
+  // An <input type="file">: the chosen files (default: Qt's file dialog over
+  // the control's window).
+  using FileChooser = std::function<std::vector<std::string>(WebBrowser&, bool multiple)>;
+  static void setFileChooser(FileChooser chooser);
+  // Ctrl+F in a control.
+  static void setFindHandler(std::function<void(WebBrowser&)> handler);
+
+  void GoBack();
+  void GoForward();
+  // Zoom in percent, 50 to 300, in the steps of kZoomSteps.
+  static constexpr int kZoomSteps[] = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+  int zoomPercent() const { return zoom_; }
+  void setZoomPercent(int percent);
+  void zoomIn();
+  void zoomOut();
+  // The name the zoom is kept under in the browser settings file (empty:
+  // not kept); the kept zoom is applied at once.
+  void setZoomKey(const std::string& key);
+  // Looks for text in the page (an empty text ends the search); done gets
+  // the number of matches and the current one (1-based, 0 for none).
+  void findText(const std::string& text, bool backward, std::function<void(int, int)> done);
+  // Writes the page as a PDF file; done tells whether it was written.
+  void printToPdf(const std::string& path, std::function<void(bool)> done);
+  // Whether the page's renderer died and the crash notice is shown.
+  bool crashed() const { return crashed_; }
+  // The process id of the page's renderer (0 when none).
+  long long rendererPid() const;
+  // Whether the user clicked or typed in this control's window within the
+  // last kGestureMs (then forgotten: one gesture starts one thing).
+  bool takeUserGesture();
+  static constexpr int kGestureMs = 5000;
+  // The text the crash notice shows.
+  static constexpr const char* kCrashText = "页面已停止响应，按 F5 重新加载";
+
   std::function<void(WebBrowser& sender, const std::string& url, bool& cancel)> BeforeNavigate2;
   std::function<void(WebBrowser& sender, const std::string& url)> NavigateComplete2;
   std::function<void(WebBrowser& sender, const std::string& url)> DocumentComplete;
@@ -83,6 +156,9 @@ class WebBrowser : public QWidget {
   // loaded. Nothing was loaded; the page stays.
   std::function<void(WebBrowser& sender, const std::string& url, const std::string& reason)>
       NavigateError;
+  // A short note for the status bar: the zoom after a change, an address or
+  // a window a page was refused.
+  std::function<void(WebBrowser& sender, const std::string& text)> Notice;
 
  private:
   friend class BrowserEvents;
@@ -96,6 +172,26 @@ class WebBrowser : public QWidget {
   int domTimeoutMs_ = 3000;
   bool busy_ = false;
   bool cancelPending_ = false;  // a cancelled main-frame navigation is winding up
+  bool crashed_ = false;
+  bool inDialog_ = false;
+  std::string crashedUrl_;
+  QWidget* crashNotice_ = nullptr;
+  DialogThrottle throttle_;
+  std::string throttledUrl_;  // the page the throttle counts for
+  int zoom_ = 100;
+  std::string zoomKey_;
+  QTimer* zoomSave_ = nullptr;
+  bool printing_ = false;
+
+  void tellNotice(const std::string& text);
+  void showCrashNotice();
+  void applyZoom();
+  friend class BrowserInput;
+  void requestPrint();
+  void requestFind();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
 };
 
 }  // namespace platform

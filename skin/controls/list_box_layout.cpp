@@ -2,6 +2,7 @@
 // columns, the caption bar, prefix search.
 #include "skin/controls/list_box_layout.h"
 
+#include <QString>
 #include <algorithm>
 
 namespace skin {
@@ -35,25 +36,18 @@ gfx::Rect ListItemTextRect(const gfx::Rect& itemTextRect, const gfx::Rect& itemR
   return r;
 }
 
-namespace {
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool StartsWith(const std::string& s, const std::string& prefix) {
-  if (prefix.size() > s.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (Lower(s[i]) != Lower(prefix[i])) return false;
-  return true;
-}
-}  // namespace
-
 int FindItemWithPrefix(const std::vector<std::string>& items, const std::string& prefix,
                        int after) {
   const int n = static_cast<int>(items.size());
   if (n == 0 || prefix.empty()) return -1;
+  // Both sides case-folded, so that letters of every script match whatever
+  // their case ("ä" finds "Äpfel", "ж" finds "Журнал").
+  const QString folded = QString::fromUtf8(prefix).toCaseFolded();
   const int start = after < 0 || after >= n ? 0 : after + 1;
   for (int k = 0; k < n; ++k) {
     const int i = (start + k) % n;
-    if (StartsWith(items[static_cast<std::size_t>(i)], prefix)) return i;
+    const std::string& item = items[static_cast<std::size_t>(i)];
+    if (QString::fromUtf8(item).toCaseFolded().startsWith(folded)) return i;
   }
   return -1;
 }

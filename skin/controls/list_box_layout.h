@@ -31,8 +31,8 @@ int ListItemAt(int y, int topIndex, int itemHeight, int count);
 // itemtextrect with its right edge moved by itemWidth - width(itemrect).
 gfx::Rect ListItemTextRect(const gfx::Rect& itemTextRect, const gfx::Rect& itemRect, int itemWidth);
 
-// The first item starting with prefix (case-insensitive for ASCII and
-// exact for other bytes), searching from the item after `after` and
+// The first item starting with prefix, compared case-folded (case-
+// insensitive in every script), searching from the item after `after` and
 // wrapping; after = -1 searches from the first. -1 when none matches.
 int FindItemWithPrefix(const std::vector<std::string>& items, const std::string& prefix, int after);
 

@@ -169,7 +169,9 @@ bool TbsSkinButton::focusedForLook() const { return canFocused_ && focused(); }
 ButtonFacts TbsSkinButton::facts() const { return SkinButtonLayer::facts(); }
 
 void TbsSkinButton::ButtonClick() {
-  if (canFocused_ && modalResult() != ui::mrNone) {
+  // Copied whatever its value, also none: a button that gives no result
+  // clears one an earlier step left on the window.
+  if (canFocused_) {
     if (ui::Form* form = parentForm()) form->setModalResult(modalResult());
   }
   SkinButtonLayer::ButtonClick();

@@ -16,6 +16,7 @@ namespace skin {
 class TbsSkinButton : public SkinButtonLayer<TbsSkinCustomControl> {
  public:
   explicit TbsSkinButton(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
   ~TbsSkinButton() override;
 
   bool CanFocused() const { return canFocused_; }

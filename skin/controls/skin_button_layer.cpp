@@ -7,6 +7,7 @@
 #include "skin/controls/skin_font.h"
 #include "skin/draw/effect_bmp.h"
 #include "skin/draw/glyphs.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 
 namespace skin {
@@ -66,6 +67,9 @@ void SkinButtonLayer<Base>::setDown(bool down) {
   if (down != down_) {
     down_ = down;
     if (down_ && groupIndex_ != 0 && !allowAllUp_) releaseGroup();
+    QAccessible::State changed;
+    changed.checked = changed.pressed = true;
+    ui::AnnounceStateChanged(*this, changed);
   }
   // A button set down shows the hot end of the fade at once; one set up
   // fades out from there when the pointer has gone.

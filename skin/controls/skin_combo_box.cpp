@@ -15,6 +15,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"
@@ -209,6 +210,7 @@ void TbsSkinCustomComboBox::setItemIndex(int index) {
   savedIndex_ = chosen;
   if (count() > 0 && chosen >= 0) setText(list_->Items()[static_cast<std::size_t>(chosen)]);
   invalidate();
+  ui::AnnounceValueChanged(*this);
   if (OnClick) OnClick(*this);
 }
 
@@ -938,6 +940,9 @@ void TbsSkinCustomComboBox::drawTextArea(gfx::Bitmap& bitmap, bool skinned) {
     if (gfx::IsNullRect(s->itemTextRect)) itemRect = {2, 0, tr.width() - 2, tr.height()};
     font = SelectSkinFont(UseSkinFont(), s, focus ? s->focusFontColor : s->fontColor, DefaultFont(),
                           SkinData());
+    // The section's state colour also with the default font: the item
+    // picture underneath is the skin's.
+    font.color = focus ? s->focusFontColor : s->fontColor;
   }
   gfx::Canvas c(area);
   c.setFont(font);

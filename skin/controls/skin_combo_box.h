@@ -31,6 +31,10 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
  public:
   explicit TbsSkinCustomComboBox(ui::Component* owner);
   ~TbsSkinCustomComboBox() override;
+  // A combo box valued by its text, named by its label like its editor.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  void setLabelledBy(ui::Control* label) override;
+  std::string accessibleName() const override;
   // Typing searches the list (fixed style) or edits the text.
   bool takesCharacters() const override { return true; }
 
@@ -75,6 +79,17 @@ class TbsSkinCustomComboBox : public TbsSkinCustomControl {
   void setListBoxDefaultFont(const gfx::Font& f) { list_->setDefaultFont(f); }
   int ListBoxDefaultItemHeight() const { return list_->DefaultItemHeight(); }
   void setListBoxDefaultItemHeight(int h) { list_->setDefaultItemHeight(h); }
+  // Passed on to the pop-up list: its scrollable width and its caption bar.
+  int HorizontalExtent() const { return list_->HorizontalExtent(); }
+  void setHorizontalExtent(int extent) { list_->setHorizontalExtent(extent); }
+  const std::string& ListBoxCaption() const { return list_->Caption(); }
+  void setListBoxCaption(const std::string& caption) { list_->setCaption(caption); }
+  bool ListBoxCaptionMode() const { return list_->CaptionMode(); }
+  void setListBoxCaptionMode(bool on) { list_->setCaptionMode(on); }
+  const gfx::Font& ListBoxDefaultCaptionFont() const { return list_->DefaultCaptionFont(); }
+  void setListBoxDefaultCaptionFont(const gfx::Font& f) { list_->setDefaultCaptionFont(f); }
+  TextAlignment ListBoxCaptionAlignment() const { return list_->CaptionAlignment(); }
+  void setListBoxCaptionAlignment(TextAlignment a) { list_->setCaptionAlignment(a); }
 
   bool AutoComplete() const { return autoComplete_; }
   void setAutoComplete(bool on) { autoComplete_ = on; }

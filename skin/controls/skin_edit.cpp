@@ -16,6 +16,7 @@
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
 #include "skin/data/resource_str_data.h"
+#include "skin/draw/effect_bmp.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
 #include "skin/frame/default_frame_metrics.h"
@@ -128,7 +129,19 @@ class NativeLineEdit : public QLineEdit {
     owner_.nativeFocus(true, e->reason() == Qt::MouseFocusReason);
   }
   void focusOutEvent(QFocusEvent* e) override {
+    // The toolkit drops the selection when the focus moves on; the box
+    // keeps it (HideSelection only decides whether it shows meanwhile).
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const int cursor = cursorPosition();
     QLineEdit::focusOutEvent(e);
+    if (length > 0 && !hasSelectedText()) {
+      if (cursor == start) {
+        setSelection(start + length, -length);
+      } else {
+        setSelection(start, length);
+      }
+    }
     owner_.nativeFocus(false, false);
   }
   void wheelEvent(QWheelEvent* e) override {
@@ -233,7 +246,27 @@ int TbsSkinEdit::selLength() const {
   return native_->hasSelectedText() ? native_->selectionLength() : 0;
 }
 
-bool TbsSkinEdit::hot() const { return mouseInside() || focused(); }
+bool TbsSkinEdit::hot() const { return enabled() && (mouseInside() || focused()); }
+
+void TbsSkinEdit::setHideSelection(bool on) {
+  if (hideSelection_ == on) return;
+  hideSelection_ = on;
+  applySelectionLook();
+}
+
+void TbsSkinEdit::applySelectionLook() {
+  QPalette pal = native_->palette();
+  const bool shown = !hideSelection_ || native_->hasFocus();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    pal.setColor(
+        group, QPalette::Highlight,
+        shown ? ToQColor(gfx::SystemColor(gfx::SysColor::Highlight)) : QColor(Qt::transparent));
+    pal.setColor(
+        group, QPalette::HighlightedText,
+        shown ? ToQColor(gfx::SystemColor(gfx::SysColor::HighlightText)) : ToQColor(textColor_));
+  }
+  native_->setPalette(pal);
+}
 
 const TbsDataSkinEditControl* TbsSkinEdit::editSection() const {
   return sectionIndex_ == -1 ? nullptr : SectionAs<TbsDataSkinEditControl>();
@@ -317,6 +350,7 @@ void TbsSkinEdit::applyStateColor() {
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     pal.setColor(group, QPalette::Text, ToQColor(textColor_));
   native_->setPalette(pal);
+  applySelectionLook();
   invalidate();
 }
 
@@ -386,7 +420,9 @@ void TbsSkinEdit::DrawDefaultImage(gfx::Bitmap& bitmap) {
   gfx::Canvas c(bitmap);
   const int w = width();
   const int h = height();
-  c.fillRect({0, 0, w, h}, gfx::SystemColor(gfx::SysColor::Window));
+  // A disabled box is filled in the button face, as system edit boxes are.
+  c.fillRect({0, 0, w, h},
+             gfx::SystemColor(enabled() ? gfx::SysColor::Window : gfx::SysColor::ButtonFace));
   const int frameRight = buttonMode_ ? w - h : w;
   c.frameRect({0, 0, frameRight, h}, gfx::SystemColor(gfx::SysColor::ButtonShadow));
   c.frameRect({1, 1, frameRight - 1, h - 1}, gfx::SystemColor(gfx::SysColor::ButtonFace));
@@ -432,16 +468,27 @@ void TbsSkinEdit::DrawSkinImage(gfx::Bitmap& bitmap) {
   const gfx::Rect under = gfx::OffsetRect(g.clientRect, state.left, state.top);
   PutStrip(bitmap, p.textRect, *pic, under, g.leftTop.x - g.clientRect.left,
            g.clientRect.right - g.rightTop.x);
-  if (!buttonMode_) return;
-  gfx::Rect piece;
-  if (!enabled() && !gfx::IsNullRect(s->unenabledButtonRect)) {
-    piece = s->unenabledButtonRect;
-  } else if (buttonPressed_ && buttonHot_) {
-    piece = OrIfNull(s->downButtonRect, s->activeButtonRect);
-  } else if (buttonHot_) {
-    piece = s->activeButtonRect;
+  if (buttonMode_) drawSkinButton(bitmap, *s, *pic, p);
+  if (!enabled()) {
+    // Disabled: the skin's own picture in grey, which keeps its light and
+    // dark parts (and so the disabled text colour's contrast) in every skin.
+    TbsEffectBmp grey(bitmap);
+    grey.ToGray();
+    grey.DrawTo(bitmap, 0, 0);
   }
-  if (!gfx::IsNullRect(piece)) PutPiece(bitmap, p.buttonRect, *pic, piece);
+}
+
+void TbsSkinEdit::drawSkinButton(gfx::Bitmap& bitmap, const TbsDataSkinEditControl& s,
+                                 const gfx::Bitmap& pic, const EditPlaces& p) {
+  gfx::Rect piece;
+  if (!enabled() && !gfx::IsNullRect(s.unenabledButtonRect)) {
+    piece = s.unenabledButtonRect;
+  } else if (buttonPressed_ && buttonHot_) {
+    piece = OrIfNull(s.downButtonRect, s.activeButtonRect);
+  } else if (buttonHot_) {
+    piece = s.activeButtonRect;
+  }
+  if (!gfx::IsNullRect(piece)) PutPiece(bitmap, p.buttonRect, pic, piece);
 }
 
 void TbsSkinEdit::mouseDown(ui::MouseButton button, unsigned shift, int x, int y) {
@@ -470,7 +517,7 @@ void TbsSkinEdit::mouseUp(ui::MouseButton button, unsigned shift, int x, int y) 
 
 void TbsSkinEdit::mouseMove(unsigned shift, int x, int y) {
   SkinCustomLayer::mouseMove(shift, x, y);
-  const bool over = buttonMode_ && gfx::PtInRect(places().buttonRect, {x, y});
+  const bool over = enabled() && buttonMode_ && gfx::PtInRect(places().buttonRect, {x, y});
   if (over != buttonHot_) {
     buttonHot_ = over;
     invalidate();
@@ -491,6 +538,11 @@ void TbsSkinEdit::mouseLeave() {
 
 bool TbsSkinEdit::nativeKeyPress(int qtKey, unsigned shift, const std::u32string& text) {
   const int vk = ui::MessageTranslator::virtualKey(qtKey);
+  // Shift+F10 opens the context menu as the Menu key does.
+  if (vk == ui::VK_F10 && shift == ui::ssShift) {
+    showContextMenu(clientToScreen({width() / 2, height() / 2}));
+    return true;
+  }
   if (vk != 0) {
     ui::Message m{(shift & ui::ssAlt) ? ui::WM_SYSKEYDOWN : ui::WM_KEYDOWN,
                   static_cast<ui::MessageParam>(vk), static_cast<ui::MessageParam>(shift), 0};

@@ -51,6 +51,10 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
   void setCharCase(TEditCharCase c);
   bool AutoSelect() const { return autoSelect_; }
   void setAutoSelect(bool on) { autoSelect_ = on; }
+  // The selection is kept when the focus leaves; with HideSelection it is
+  // shown only while the box has the focus, without it always.
+  bool HideSelection() const { return hideSelection_; }
+  void setHideSelection(bool on);
   // A menu of the application's own replaces the skinned edit menu.
   ui::PopupMenu* PopupMenu() const { return popupMenu_; }
   void setPopupMenu(ui::PopupMenu* menu) { popupMenu_ = menu; }
@@ -82,9 +86,16 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
 
   bool buttonHot() const { return buttonHot_; }
   bool buttonPressed() const { return buttonPressed_; }
+  // Lit: enabled, and under the pointer or focused.
   bool hot() const;
 
   QLineEdit* lineEdit() const;
+
+  // Assistive technology: the box is named by its label (a combo box's
+  // editor by its box), and so is the native editor inside it.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
+  void setLabelledBy(ui::Control* label) override;
 
   std::function<void(TbsSkinEdit&)> OnButtonClick;
   std::function<void(TbsSkinEdit&)> OnChange;
@@ -106,6 +117,11 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
   // Font, colours and height for the section (or its absence).
   void applyFont();
   void applyStateColor();
+  // Shows or hides the selection's highlight by focus and HideSelection.
+  void applySelectionLook();
+  // The button of ButtonMode in its state's picture piece.
+  void drawSkinButton(gfx::Bitmap& bitmap, const TbsDataSkinEditControl& s, const gfx::Bitmap& pic,
+                      const EditPlaces& p);
   void placeNative();
   int lineHeight() const;
   // Events of the native editor, before it handles them; true = consumed.
@@ -125,6 +141,7 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
   bool buttonMode_ = false;
   bool readOnly_ = false;
   bool autoSelect_ = true;
+  bool hideSelection_ = true;
   bool buttonHot_ = false;
   bool buttonPressed_ = false;
   bool syncingText_ = false;

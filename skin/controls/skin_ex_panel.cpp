@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/skin_font.h"
 #include "skin/draw/glyphs.h"
 #include "skin/draw/strip_image.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/color.h"
+#include "ui/keys.h"
 
 namespace skin {
 
@@ -35,6 +38,9 @@ void StateRects(gfx::Rect out[3], const gfx::Rect& normal, const gfx::Rect& acti
 TbsSkinExPanel::TbsSkinExPanel(ui::Component* owner) : TbsSkinCustomControl(owner) {
   SetSkinDataName("expanel");
   setBounds(0, 0, 150, 100);
+  // The roll button is worked from the keyboard too: Tab reaches the
+  // panel, Space or Enter rolls it.
+  setTabStop(showRollButton_);
 }
 
 void TbsSkinExPanel::setRollKind(TbsExPanelRollKind kind) {
@@ -59,11 +65,13 @@ void TbsSkinExPanel::setRollState(bool rolled) {
     unroll();
   }
   invalidate();
+  ui::AnnounceStateChanged(*this, ui::ExpansionChange());
   if (OnChangeRollState) OnChangeRollState(*this);
 }
 
 void TbsSkinExPanel::setShowRollButton(bool on) {
   showRollButton_ = on;
+  setTabStop(on);
   invalidate();
 }
 
@@ -350,6 +358,24 @@ void TbsSkinExPanel::drawButtons(gfx::Canvas& canvas) {
     if (gfx::IsNullRect(src)) continue;
     canvas.copyRect(gfx::Rect::fromSize(b.rect.left, b.rect.top, src.width(), src.height()),
                     *Picture(), src);
+  }
+  // The focus mark runs along the roll button's outline.
+  const gfx::Rect roll = buttons_[kRollButton].rect;
+  if (focused() && !gfx::IsNullRect(roll))
+    DrawFocusMark(canvas, {roll.left - kFocusMarkInset, roll.top - kFocusMarkInset,
+                           roll.right + kFocusMarkInset, roll.bottom + kFocusMarkInset});
+}
+
+void TbsSkinExPanel::wndProc(ui::Message& m) {
+  if (m.id == ui::WM_SETFOCUS || m.id == ui::WM_KILLFOCUS) invalidate();
+  TbsSkinCustomControl::wndProc(m);
+}
+
+void TbsSkinExPanel::keyDown(int& key, unsigned shift) {
+  TbsSkinCustomControl::keyDown(key, shift);
+  if ((key == ui::VK_SPACE || key == ui::VK_RETURN) && showRollButton_ && shift == 0) {
+    setRollState(!rollState_);
+    key = 0;
   }
 }
 

@@ -19,6 +19,7 @@ enum class TbsExPanelRollKind { rkRollHorizontal, rkRollVertical };
 class TbsSkinExPanel : public TbsSkinCustomControl {
  public:
   explicit TbsSkinExPanel(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsExPanelRollKind RollKind() const { return rollKind_; }
   void setRollKind(TbsExPanelRollKind kind);
@@ -74,6 +75,8 @@ class TbsSkinExPanel : public TbsSkinCustomControl {
   void mouseMove(unsigned shift, int x, int y) override;
   void mouseEnter() override;
   void mouseLeave() override;
+  void wndProc(ui::Message& m) override;
+  void keyDown(int& key, unsigned shift) override;
 
  private:
   bool strip() const { return rollState_ && rollKind_ == TbsExPanelRollKind::rkRollHorizontal; }

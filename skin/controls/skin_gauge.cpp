@@ -4,6 +4,7 @@
 #include "skin/controls/label_layout.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 
@@ -37,6 +38,7 @@ void TbsSkinGauge::setValue(int v) {
   if (v < minValue_) v = minValue_;
   if (v == value_) return;
   value_ = v;
+  ui::AnnounceValueChanged(*this);
   invalidate();
 }
 

@@ -15,6 +15,7 @@ namespace skin {
 class TbsSkinGauge : public TbsSkinCustomControl {
  public:
   explicit TbsSkinGauge(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   int MinValue() const { return minValue_; }
   // Stores the minimum and raises Value to it when below.

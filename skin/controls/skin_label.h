@@ -15,6 +15,7 @@ namespace skin {
 class TbsSkinLabel : public TbsSkinCustomControl {
  public:
   explicit TbsSkinLabel(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   LabelAlignment Alignment() const { return alignment_; }
   void setAlignment(LabelAlignment a);

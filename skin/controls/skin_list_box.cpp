@@ -10,6 +10,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/keys.h"
@@ -180,6 +181,7 @@ void TbsSkinCustomListBox::setItemIndex(int index) {
   itemIndex_ = index;
   if (index >= 0) scrollIntoView(index);
   invalidate();
+  if (index >= 0) ui::AnnounceSelection(*this, index);
 }
 
 void TbsSkinCustomListBox::clampTop() {
@@ -580,23 +582,13 @@ void TbsSkinCustomListBox::DrawSkinImage(gfx::Bitmap& bitmap) {
 }
 
 void TbsSkinCustomListBox::drawCorner(gfx::Bitmap& bitmap) {
-  const gfx::Rect r = gfx::IntersectRect(layout_.corner, bitmap.rect());
-  if (gfx::IsNullRect(r)) return;
-  bitmap.fillRect(r, gfx::SystemColor(gfx::SysColor::ButtonFace));
-  // With a section the corner continues the bar's track: a square of the
-  // track's picture, stretched to the corner.
-  const TbsSkinData* skin = SkinData();
-  if (hScrollBar_ == nullptr || skin == nullptr || hScrollBar_->SectionIndex() == -1) return;
-  const auto* s = dynamic_cast<const TbsDataSkinScrollBarControl*>(
-      skin->ControlDataList()[static_cast<std::size_t>(hScrollBar_->SectionIndex())].get());
-  const gfx::Bitmap* pic = s != nullptr ? skin->ActivePicture(s->pictureIndex) : nullptr;
-  if (pic == nullptr || gfx::IsNullRect(s->trackArea)) return;
-  const gfx::Rect track = gfx::OffsetRect(s->trackArea, s->skinRect.left, s->skinRect.top);
-  const int side = std::min(track.width(), track.height());
-  const gfx::Rect piece{track.left, track.top, track.left + side, track.top + track.height()};
-  if (piece.right > pic->width() || piece.bottom > pic->height() || piece.left < 0 || piece.top < 0)
-    return;
-  StretchPiece(bitmap, r, *pic, piece);
+  // With a section the corner continues the horizontal bar's track.
+  if (hScrollBar_ != nullptr) {
+    hScrollBar_->DrawCorner(bitmap, layout_.corner);
+  } else {
+    const gfx::Rect r = gfx::IntersectRect(layout_.corner, bitmap.rect());
+    if (!gfx::IsNullRect(r)) bitmap.fillRect(r, gfx::SystemColor(gfx::SysColor::ButtonFace));
+  }
 }
 
 void TbsSkinCustomListBox::drawCaption(gfx::Bitmap& bitmap) {
@@ -705,6 +697,9 @@ void TbsSkinCustomListBox::drawItem(gfx::Bitmap& bitmap, int index, const gfx::R
       item.fill(gfx::SystemColor(gfx::SysColor::Window));
     }
     font = SelectSkinFont(UseSkinFont(), s, color, DefaultFont(), SkinData());
+    // The section's state colour also when the default font is used: the
+    // item picture underneath is the skin's.
+    font.color = color;
     if (!gfx::IsNullRect(s->itemTextRect)) {
       textRect = ListItemTextRect(s->itemTextRect, s->itemRect, contentWidth);
       textRect.left -= offset;

@@ -37,6 +37,8 @@ class TbsSkinCustomListBox : public TbsSkinCustomControl {
  public:
   explicit TbsSkinCustomListBox(ui::Component* owner, ui::WindowKind kind = ui::WindowKind::Child);
   ~TbsSkinCustomListBox() override;
+  // A list with its items as children, for assistive technology.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   // Items. Setting them keeps the selection when it is still valid.
   const std::vector<std::string>& Items() const { return items_; }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
 #include "skin/draw/effect_bmp.h"
@@ -860,6 +861,12 @@ void TbsSkinPageControl::drawTab(gfx::Bitmap& bitmap, int visibleTab,
       c.drawText(caption, tr,
                  gfx::kTextCenter | gfx::kTextVCenter | gfx::kTextSingleLine | gfx::kTextNoPrefix);
     }
+  }
+  // The selected tab of a focused control carries the focus mark, which
+  // stands out in every skin (the skins' own focused tab differs little).
+  if (look == TabLook::Focused) {
+    gfx::Canvas c(tab);
+    DrawFocusMark(c, tab.rect());
   }
   if (vertical) tab = Turned(tab, tabPosition_ == TabPosition::tpLeft);
   bitmap.draw(r.left, r.top, tab);

@@ -34,6 +34,7 @@ class TbsSkinCustomTabSheet : public ui::WinControl {
  public:
   explicit TbsSkinCustomTabSheet(ui::Component* owner);
   ~TbsSkinCustomTabSheet() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsSkinPageControl* PageControl() const { return pageControl_; }
   // Moves the page into that control (at the end of its pages), or out of
@@ -78,6 +79,7 @@ class TbsSkinPageControl : public TbsSkinControl {
  public:
   explicit TbsSkinPageControl(ui::Component* owner);
   ~TbsSkinPageControl() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   // Pages in order; their tabs are those with TabVisible.
   int PageCount() const { return static_cast<int>(pages_.size()); }

@@ -6,6 +6,7 @@
 #include "skin/controls/skin_font.h"
 #include "skin/draw/glyphs.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/color.h"
 
 namespace skin {
@@ -63,6 +64,9 @@ void TbsSkinPanel::setCheckedMode(bool on) {
 void TbsSkinPanel::setChecked(bool on) {
   checked_ = on;
   if (checkedMode_) invalidate();
+  QAccessible::State changed;
+  changed.checked = true;
+  if (checkedMode_) ui::AnnounceStateChanged(*this, changed);
   if (autoEnabledControls_ && checkedMode_) {
     const std::vector<ui::Control*> children = controls();
     for (ui::Control* c : children) c->setEnabled(on);
@@ -80,6 +84,7 @@ void TbsSkinPanel::setRollUpState(bool on) {
   if (!rollUpMode_) return;
   rollUpState_ = on;
   applyRollUp(on);
+  ui::AnnounceStateChanged(*this, ui::ExpansionChange());
   if (OnChangeRollUpState) OnChangeRollUpState(*this);
 }
 

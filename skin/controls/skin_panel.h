@@ -17,6 +17,7 @@ namespace skin {
 class TbsSkinPanel : public TbsSkinCustomControl {
  public:
   explicit TbsSkinPanel(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsSkinBorderStyle BorderStyle() const { return borderStyle_; }
   void setBorderStyle(TbsSkinBorderStyle style);

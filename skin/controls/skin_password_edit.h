@@ -26,6 +26,9 @@ class TbsSkinPasswordEdit : public TbsSkinCustomControl {
  public:
   explicit TbsSkinPasswordEdit(ui::Component* owner = nullptr);
   ~TbsSkinPasswordEdit() override;
+  // Assistive technology reads password text named by its label alone.
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
   bool takesCharacters() const override { return true; }
 
   // The secret as UTF-8. Setting it stores the value (case-converted per

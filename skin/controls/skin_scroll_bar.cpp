@@ -7,6 +7,7 @@
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 
@@ -69,6 +70,7 @@ void TbsSkinScrollBar::SetRange(int min, int max, int pageSize, int position) {
   const bool positionChanged = clamped != position_;
   position_ = clamped;
   if (rangeChanged || positionChanged) invalidate();
+  if (positionChanged) ui::AnnounceValueChanged(*this);
   if (positionChanged && OnChange) OnChange(*this);
 }
 
@@ -380,6 +382,21 @@ void TbsSkinScrollBar::drawPart(gfx::Bitmap& b, const gfx::Rect& to, const gfx::
   StretchPiece(b, to, *Picture(), src);
 }
 
+void TbsSkinScrollBar::DrawCorner(gfx::Bitmap& target, const gfx::Rect& corner) const {
+  const gfx::Rect r = gfx::IntersectRect(corner, target.rect());
+  if (gfx::IsNullRect(r)) return;
+  target.fillRect(r, gfx::SystemColor(gfx::SysColor::ButtonFace));
+  const TbsDataSkinScrollBarControl* s = scrollSection();
+  const gfx::Bitmap* pic = s != nullptr ? Picture() : nullptr;
+  if (pic == nullptr || gfx::IsNullRect(s->trackArea)) return;
+  const gfx::Rect track = gfx::OffsetRect(s->trackArea, s->skinRect.left, s->skinRect.top);
+  const int side = std::min(track.width(), track.height());
+  const gfx::Rect piece{track.left, track.top, track.left + side, track.top + track.height()};
+  if (piece.right > pic->width() || piece.bottom > pic->height() || piece.left < 0 || piece.top < 0)
+    return;
+  StretchPiece(target, r, *pic, piece);
+}
+
 void TbsSkinScrollBar::DrawSkinImage(gfx::Bitmap& bitmap) {
   const TbsDataSkinScrollBarControl* s = scrollSection();
   if (s == nullptr || Picture() == nullptr) {
@@ -388,7 +405,7 @@ void TbsSkinScrollBar::DrawSkinImage(gfx::Bitmap& bitmap) {
   }
   const int w = vertical() ? width() : barLength();
   const int h = vertical() ? barLength() : height();
-  if (both_ && !vertical()) bitmap.fill(gfx::SystemColor(gfx::SysColor::ButtonFace));
+  if (both_ && !vertical()) DrawCorner(bitmap, {w, 0, width(), height()});
   sectionPicture().draw(bitmap, SkinRect(), w, h);
   const ScrollBarParts p = parts();
   // The normal buttons are part of the composed picture; the active and

@@ -25,6 +25,7 @@ class TbsSkinScrollBar : public TbsSkinCustomControl {
 
   explicit TbsSkinScrollBar(ui::Component* owner);
   ~TbsSkinScrollBar() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   TbsScrollBarKind Kind() const { return kind_; }
   void setKind(TbsScrollBarKind kind);
@@ -87,6 +88,12 @@ class TbsSkinScrollBar : public TbsSkinCustomControl {
   // Ends a press, repeat or drag (a skin change, the capture taken away, a
   // hidden list).
   void CancelTracking();
+
+  // Paints the square where a horizontal and a vertical bar meet into r of
+  // target: the button face, covered with a square of this bar's track
+  // picture, stretched, when its section has one. The Both bar's own
+  // marker and a list's corner look alike.
+  void DrawCorner(gfx::Bitmap& target, const gfx::Rect& r) const;
 
  protected:
   void wndProc(ui::Message& m) override;

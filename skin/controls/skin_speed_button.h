@@ -24,6 +24,7 @@ class TbsSpeedButtonImages {
 class TbsSkinSpeedButton : public SkinButtonLayer<TbsGraphicSkinCustomControl> {
  public:
   explicit TbsSkinSpeedButton(ui::Component* owner);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   bool ShowCaption() const { return showCaption_; }
   // When both widths are set, the width follows: WidthWithCaption or

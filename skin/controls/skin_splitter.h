@@ -18,6 +18,7 @@ class TbsSkinSplitter : public TbsGraphicSkinControl {
  public:
   explicit TbsSkinSplitter(ui::Component* owner);
   ~TbsSkinSplitter() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   int DefaultSize() const { return defaultSize_; }
   void setDefaultSize(int size) { defaultSize_ = size; }

@@ -52,6 +52,13 @@ class SkinTextLabelBase : public TbsGraphicSkinControl {
   // Sizes the label to its text now (AutoSize or not).
   void AdjustBounds();
 
+  // The control the label names: it takes the label's text as its name for
+  // assistive technology, and the focus on the label's access letter.
+  ui::WinControl* FocusControl() const;
+  void setFocusControl(ui::WinControl* control);
+  QAccessibleInterface* createAccessible(QWidget* w) override;
+  std::string accessibleName() const override;
+
  protected:
   // The text as drawn and as measured, and the drawing flags.
   virtual std::string drawnText() const = 0;
@@ -71,6 +78,7 @@ class SkinTextLabelBase : public TbsGraphicSkinControl {
   bool autoSize_ = true;
   FontKeys fontKeys_;
   bool adjusting_ = false;
+  QPointer<QWidget> focusControl_;
 };
 
 class TbsSkinStdLabel : public SkinTextLabelBase {
@@ -79,6 +87,7 @@ class TbsSkinStdLabel : public SkinTextLabelBase {
 
   bool ShowAccelChar() const { return showAccelChar_; }
   void setShowAccelChar(bool on);
+  std::string accessibleName() const override;
 
  protected:
   std::string drawnText() const override { return caption(); }

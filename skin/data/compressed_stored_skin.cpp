@@ -1,6 +1,8 @@
 // Building, reading and unpacking compressed skin packages.
 #include "skin/data/compressed_stored_skin.h"
 
+#include <algorithm>
+
 #include "skin/data/package_stream.h"
 #include "skin/data/skin_definition.h"
 #include "skin/data/skin_values.h"
@@ -57,9 +59,14 @@ void TbsCompressedStoredSkin::PackFolder(const std::string& path) {
   const std::string dir = folderPart(path);
   compressed_.clear();
   PackageParts parts;
+  // Skin authors on other systems write "\\" between folder names.
+  const auto fileOf = [&](std::string name) {
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return dir + name;
+  };
   const auto load = [&](const std::string& name) -> gfx::Bitmap {
     if (name.empty()) return {};
-    return gfx::ReadBmpFile(dir + name);
+    return gfx::ReadBmpFile(fileOf(name));
   };
   parts.picture = load(ReadString(def, "PICTURES", "picture", ""));
   parts.inactivePicture = load(ReadString(def, "PICTURES", "inactivepicture", ""));
@@ -67,7 +74,7 @@ void TbsCompressedStoredSkin::PackFolder(const std::string& path) {
   for (const std::string& name : ReadStringList(def, "PICTURES", "activepictures")) {
     // Every listed active picture must exist: the definition refers to them
     // by position, so none may be left out.
-    parts.activePictures.push_back(gfx::ReadBmpFile(dir + name));
+    parts.activePictures.push_back(gfx::ReadBmpFile(fileOf(name)));
   }
   for (const std::string& line : lines) {
     parts.definitionText += line;
@@ -99,16 +106,30 @@ void TbsCompressedStoredSkin::ReadPackedBytes(std::span<const std::uint8_t> file
   compressed_.assign(file.begin() + 8, file.begin() + 8 + length);
 }
 
-void TbsCompressedStoredSkin::Unpack(Stream& dest) const {
+void TbsCompressedStoredSkin::Unpack(Stream& dest, std::int64_t limit) const {
   if (compressed_.empty()) return;
   SpanStream source(compressed_);
   TDecompressionStream z(source);
   std::uint8_t buffer[kZlibBufferSize];
+  std::int64_t total = 0;
   for (;;) {
     const std::int64_t n = z.read(buffer, sizeof buffer);
     if (n == 0) break;
+    total += n;
+    if (total > limit) {
+      throw EInflateLimitError("more than " + std::to_string(limit) + " unpacked bytes");
+    }
     dest.writeBuffer(buffer, n);
   }
+}
+
+InflatedBytes TbsCompressedStoredSkin::UnpackBytes(std::int64_t limit) const {
+  if (compressed_.empty()) return {};
+  // Room for the whole package at once (skins' pictures compress about
+  // forty to one; only the pages written are ever touched), never past the
+  // limit, so that a small file cannot inflate without end.
+  return ZlibInflate(compressed_, compressed_.size() * 64,
+                     static_cast<std::size_t>(std::max<std::int64_t>(limit, 0)));
 }
 
 void TbsCompressedStoredSkin::setCompressedData(std::span<const std::uint8_t> bytes) {

@@ -17,10 +17,15 @@
 
 #include "skin/data/data_component.h"
 #include "skin/data/stream.h"
+#include "skin/data/zlib_streams.h"
 
 namespace skin {
 
 constexpr std::int32_t kPackageVersion = 3;
+
+// Largest decompressed package accepted by default; a larger one is refused
+// before it exhausts memory (the built-in skins are near 1.5 MB).
+constexpr std::int64_t kMaxPackageSize = 256LL * 1024 * 1024;
 
 class TbsCompressedStoredSkin : public DataComponent {
  public:
@@ -49,9 +54,13 @@ class TbsCompressedStoredSkin : public DataComponent {
   // The same for the bytes of such a file already in memory.
   void ReadPackedBytes(std::span<const std::uint8_t> file);
   // Inflates the compressed bytes into dest from its current position on.
-  // Corrupt or truncated compressed bytes throw EDecompressionError; what was
-  // written before stays written.
-  void Unpack(Stream& dest) const;
+  // Corrupt or truncated compressed bytes throw EDecompressionError, more
+  // than `limit` decompressed bytes EInflateLimitError; what was written
+  // before stays written.
+  void Unpack(Stream& dest, std::int64_t limit = kMaxPackageSize) const;
+  // The decompressed package in one piece, at most `limit` bytes (the same
+  // errors as Unpack).
+  InflatedBytes UnpackBytes(std::int64_t limit = kMaxPackageSize) const;
   bool IsEmpty() const { return compressed_.empty(); }
 
   // The compressed bytes (the persisted "CompressedData" property).

@@ -41,10 +41,12 @@ gfx::Bitmap PackageStreamReader::readImage(const std::string& what,
   std::size_t consumed = 0;
   gfx::Bitmap bmp;
   try {
-    bmp = gfx::ReadBmp(bytes_.subspan(pos_), consumed);
+    bmp = gfx::ReadBmp(bytes_.subspan(pos_), consumed, pixelsLeft_);
   } catch (const gfx::BmpError& e) {
+    // A size over what the package has left names that rest as the limit.
     throw ESkinPackageError("skin package: " + what + at(start) + ": " + e.what());
   }
+  pixelsLeft_ -= static_cast<std::int64_t>(bmp.width()) * bmp.height();
   if (consumed == 0 || consumed > remaining()) {
     throw ESkinPackageError("skin package: " + what + " is truncated" + at(start));
   }

@@ -28,6 +28,11 @@ class ESkinPackageError : public EReadError {
 // of active pictures that cannot fit in the remaining bytes is refused.
 constexpr std::size_t kMinBmpFileSize = 54;
 
+// The pixels all pictures of one package may hold together (the built-in
+// skins hold well under a tenth of it): a package whose headers claim more
+// is refused before its pictures are made.
+constexpr std::int64_t kPackagePixelBudget = 32LL * 1024 * 1024;
+
 class PackageStreamReader {
  public:
   explicit PackageStreamReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -52,6 +57,7 @@ class PackageStreamReader {
  private:
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
+  std::int64_t pixelsLeft_ = kPackagePixelBudget;
 };
 
 // The whole layout of a package stream at once, for tools that show or

@@ -101,15 +101,27 @@ void TbsSkinData::ReadPackage(const TbsCompressedStoredSkin& skin) {
   empty_ = true;
   BroadcastSkinMessage(SkinChanging);
   ResetSkin();
+  // The change ends however the reading ends: a window that heard
+  // SkinChanging and never SkinChanged would keep a frame without its
+  // caption buttons.
+  auto finish = [this] {
+    BroadcastSkinMessage(SkinChanged);
+    BroadcastSkinMessage(SkinChangedMdi);
+  };
+  try {
+    readPackage(skin);
+  } catch (...) {
+    ResetSkin();
+    finish();
+    throw;
+  }
+  finish();
+}
 
-  // Inflated at once into room for the whole package (skins' pictures
-  // compress about forty to one; only the pages written are ever touched),
-  // never past the largest package accepted, so that a small file cannot
-  // inflate without end.
-  const auto limit = static_cast<std::size_t>(std::max<std::int64_t>(maxPackageSize_, 0));
+void TbsSkinData::readPackage(const TbsCompressedStoredSkin& skin) {
   InflatedBytes unpacked;
   try {
-    unpacked = ZlibInflate(skin.compressedData(), skin.compressedData().size() * 64, limit);
+    unpacked = skin.UnpackBytes(maxPackageSize_);
   } catch (const EInflateLimitError&) {
     throw ESkinPackageError("skin package: decompressed package larger than " +
                             std::to_string(maxPackageSize_) + " bytes");
@@ -133,8 +145,6 @@ void TbsSkinData::ReadPackage(const TbsCompressedStoredSkin& skin) {
   unpacked = {};
   readDefinition(def);
   empty_ = false;
-  BroadcastSkinMessage(SkinChanged);
-  BroadcastSkinMessage(SkinChangedMdi);
 }
 
 void TbsSkinData::readDefinition(const SkinDefinition& def) {

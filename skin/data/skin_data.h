@@ -21,10 +21,6 @@
 
 namespace skin {
 
-// Largest decompressed package accepted by default; a larger one is refused
-// before it exhausts memory (the built-in skins are near 1.5 MB).
-constexpr std::int64_t kMaxPackageSize = 256LL * 1024 * 1024;
-
 class TbsSkinData : public DataComponent, private RemovalListener {
  public:
   // ownerWindow: the window that owns the skin data, told first; null when
@@ -38,6 +34,8 @@ class TbsSkinData : public DataComponent, private RemovalListener {
   std::int64_t maxPackageSize() const { return maxPackageSize_; }
   void setMaxPackageSize(std::int64_t bytes) { maxPackageSize_ = bytes; }
   SkinMessageListener* ownerWindow() const { return ownerWindow_; }
+  // The window told first, for skin data made before its owner window.
+  void setOwnerWindow(SkinMessageListener* window) { ownerWindow_ = window; }
 
   // Setting a stored skin reads its package (outside the design state);
   // null keeps the loaded skin. Errors of the reading propagate.
@@ -84,9 +82,11 @@ class TbsSkinData : public DataComponent, private RemovalListener {
   // class, as "SKINCONTROLS <index>=<entry>".
   const std::vector<std::string>& SkippedEntries() const { return skippedEntries_; }
 
-  // Reads the package of skin (nothing at all when it is empty). Errors
-  // propagate; the skin then stays empty with what was read so far, and
-  // windows got SkinChanging without SkinChanged.
+  // Reads the package of skin (nothing at all when it is empty). Windows
+  // hear SkinChanging before and SkinChanged and SkinChangedMdi after, in
+  // every case: a package that cannot be read (the error propagates) or
+  // that is newer than this reader leaves the skin empty, so that every
+  // window returns to the default look with working frames.
   void ReadPackage(const TbsCompressedStoredSkin& skin);
   void ResetSkin();
   void ReleaseDataObjects();
@@ -94,6 +94,8 @@ class TbsSkinData : public DataComponent, private RemovalListener {
   void BroadcastSkinMessage(int message);
 
  private:
+  // Reads the package into this component, without the messages.
+  void readPackage(const TbsCompressedStoredSkin& skin);
   void componentRemoved(DataComponent& component) override;
   void readDefinition(const SkinDefinition& def);
 

@@ -17,6 +17,8 @@ bool sameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 bool isBlank(char c) { return c == ' ' || c == '\t' || (c > 0 && c < ' '); }
 
 std::string_view trim(std::string_view s) {
@@ -26,6 +28,20 @@ std::string_view trim(std::string_view s) {
 }
 
 }  // namespace
+
+std::size_t NameHash::operator()(std::string_view s) const noexcept {
+  // FNV-1a over the lower-case bytes.
+  std::size_t h = 14695981039346656037ull;
+  for (char c : s) {
+    h ^= static_cast<unsigned char>(lowerAscii(c));
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+bool SameNameAs::operator()(std::string_view a, std::string_view b) const noexcept {
+  return sameName(a, b);
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -49,39 +65,66 @@ SkinDefinition SkinDefinition::Parse(std::string_view text) {
 SkinDefinition SkinDefinition::Parse(std::span<const std::string> lines) {
   SkinDefinition def;
   Section* current = nullptr;
+  bool first = true;
   for (const std::string& raw : lines) {
-    const std::string_view line = trim(raw);
+    std::string_view line = raw;
+    // Editors on other systems start the file with a byte-order mark.
+    if (first && line.starts_with(kUtf8Bom)) line.remove_prefix(kUtf8Bom.size());
+    first = false;
+    line = trim(line);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[' && line.back() == ']') {
       const std::string_view name = trim(line.substr(1, line.size() - 2));
       current = def.findSection(name);
-      if (current == nullptr) {
-        def.sections_.push_back({std::string(name), {}});
-        current = &def.sections_.back();
-      }
+      if (current == nullptr) current = &def.addSection(name);
       continue;
     }
     if (current == nullptr) continue;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;
-    current->entries.push_back(
-        {std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1)))});
+    current->add(std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1))));
   }
   return def;
 }
 
 SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) {
-  for (Section& s : sections_) {
-    if (sameName(s.name, name)) return &s;
-  }
-  return nullptr;
+  const auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &sections_[it->second];
 }
 
 const SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) const {
-  for (const Section& s : sections_) {
-    if (sameName(s.name, name)) return &s;
+  const auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &sections_[it->second];
+}
+
+// Sections with more keys than this find them through an index.
+constexpr std::size_t kIndexedSection = 16;
+
+void SkinDefinition::Section::add(std::string key, std::string value) {
+  entries.push_back({std::move(key), std::move(value)});
+  if (entries.size() < kIndexedSection) return;
+  if (firstOfKey.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) firstOfKey.emplace(entries[i].key, i);
+  } else {
+    firstOfKey.emplace(entries.back().key, entries.size() - 1);
   }
-  return nullptr;
+}
+
+std::ptrdiff_t SkinDefinition::Section::indexOf(std::string_view key) const {
+  if (firstOfKey.empty()) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (sameName(entries[i].key, key)) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+  const auto it = firstOfKey.find(key);
+  return it == firstOfKey.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+}
+
+SkinDefinition::Section& SkinDefinition::addSection(std::string_view name) {
+  index_.emplace(std::string(name), sections_.size());
+  sections_.push_back({std::string(name), {}, {}});
+  return sections_.back();
 }
 
 bool SkinDefinition::hasSection(std::string_view section) const {
@@ -91,10 +134,8 @@ bool SkinDefinition::hasSection(std::string_view section) const {
 const std::string* SkinDefinition::find(std::string_view section, std::string_view key) const {
   const Section* s = findSection(section);
   if (s == nullptr) return nullptr;
-  for (const Entry& e : s->entries) {
-    if (sameName(e.key, key)) return &e.value;
-  }
-  return nullptr;
+  const std::ptrdiff_t i = s->indexOf(key);
+  return i < 0 ? nullptr : &s->entries[static_cast<std::size_t>(i)].value;
 }
 
 std::string SkinDefinition::readString(std::string_view section, std::string_view key,
@@ -106,21 +147,18 @@ std::string SkinDefinition::readString(std::string_view section, std::string_vie
 void SkinDefinition::writeString(std::string_view section, std::string_view key,
                                  std::string_view value) {
   Section* s = findSection(section);
-  if (s == nullptr) {
-    sections_.push_back({std::string(section), {}});
-    s = &sections_.back();
+  if (s == nullptr) s = &addSection(section);
+  if (const std::ptrdiff_t i = s->indexOf(key); i >= 0) {
+    s->entries[static_cast<std::size_t>(i)].value = std::string(value);
+    return;
   }
-  for (Entry& e : s->entries) {
-    if (sameName(e.key, key)) {
-      e.value = std::string(value);
-      return;
-    }
-  }
-  s->entries.push_back({std::string(key), std::string(value)});
+  s->add(std::string(key), std::string(value));
 }
 
 void SkinDefinition::eraseSection(std::string_view section) {
   std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
+  index_.clear();
+  for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(sections_[i].name, i);
 }
 
 std::string SkinDefinition::sectionText(std::string_view section) const {

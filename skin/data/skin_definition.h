@@ -8,9 +8,22 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace skin {
+
+// Hash and equality of names without regard to ASCII letter case, for
+// lookups by any string view without a lower-case copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept;
+};
+struct SameNameAs {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept;
+};
+using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameNameAs>;
 
 class SkinDefinition {
  public:
@@ -21,12 +34,19 @@ class SkinDefinition {
   struct Section {
     std::string name;
     std::vector<Entry> entries;
+    // The first entry of each key, under the key in lower case; kept only
+    // for a section of many keys (a long list), the others are searched.
+    NameIndex firstOfKey;
+    void add(std::string key, std::string value);
+    // Index of the first entry of the key, or -1.
+    std::ptrdiff_t indexOf(std::string_view key) const;
   };
 
   SkinDefinition() = default;
   // Lines end at CR LF, LF or CR; blanks around keys and values are trimmed;
   // empty lines, lines starting with ";" and lines outside any section or
-  // without "=" are ignored.
+  // without "=" are ignored. A UTF-8 byte-order mark before the first line
+  // is skipped.
   static SkinDefinition Parse(std::string_view text);
   static SkinDefinition Parse(std::span<const std::string> lines);
 
@@ -52,7 +72,11 @@ class SkinDefinition {
  private:
   Section* findSection(std::string_view name);
   const Section* findSection(std::string_view name) const;
+  Section& addSection(std::string_view name);
   std::vector<Section> sections_;
+  // Each section's place in sections_ under its name in lower case, so
+  // that a definition of many sections is read in linear time.
+  NameIndex index_;
 };
 
 // Splits text into lines at CR LF, LF or CR; a final line break does not

@@ -252,20 +252,25 @@ InflatedBytes ZlibInflate(std::span<const std::uint8_t> zlibStream, std::size_t 
   z.next_in = const_cast<Bytef*>(zlibStream.data());
   z.avail_in = static_cast<uInt>(std::min<std::size_t>(zlibStream.size(), 0xFFFFFFFFu));
 
+  // One byte of room past the limit shows a stream that goes on beyond it.
+  const std::size_t room = limit == SIZE_MAX ? limit : limit + 1;
+  auto overLimit = [&] {
+    return EInflateLimitError("more than " + std::to_string(limit) + " unpacked bytes");
+  };
   InflatedBytes out;
-  out.resize(std::max<std::size_t>(std::min(sizeHint, limit), 4096));
+  out.resize(std::min(room, std::max<std::size_t>(std::min(sizeHint, limit), 4096)));
   std::size_t done = 0;
   for (;;) {
     if (done == out.size()) {
-      if (done >= limit)
-        throw EInflateLimitError("more than " + std::to_string(limit) + " unpacked bytes");
-      out.resize(std::min(limit, std::max<std::size_t>(done * 2, 4096)));
+      if (done >= room) throw overLimit();
+      out.resize(std::min(room, std::max<std::size_t>(done * 2, 4096)));
     }
-    const std::size_t room = std::min<std::size_t>(out.size() - done, 1u << 30);
+    const std::size_t chunk = std::min<std::size_t>(out.size() - done, 1u << 30);
     z.next_out = out.data() + done;
-    z.avail_out = static_cast<uInt>(room);
+    z.avail_out = static_cast<uInt>(chunk);
     const int code = inflate(&z, Z_NO_FLUSH);
-    done += room - z.avail_out;
+    done += chunk - z.avail_out;
+    if (done > limit) throw overLimit();
     if (code == Z_STREAM_END) break;
     // Corrupt data, a preset dictionary, or input that ends before the
     // stream does: all are a damaged stream.

@@ -13,13 +13,17 @@
 #include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
+#include "skin/controls/combo_layout.h"
+#include "skin/controls/list_box_layout.h"
 #include "skin/data/more_control_data.h"
+#include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
 #include "ui/keys.h"
 #include "ui/widget_host.h"
@@ -228,6 +232,7 @@ void TbsSkinDirTreeView::Select(Node* node) {
   selected_ = node;
   if (node != nullptr) makeVisible(node);
   invalidate();
+  if (node != nullptr) ui::AnnounceSelection(*this, rowOf(node));
   if (OnChange) OnChange(*this);
 }
 
@@ -265,6 +270,11 @@ int TbsSkinDirTreeView::rowOf(const Node* node) const {
 int TbsSkinDirTreeView::RowHeight() const { return std::max(18, treeFont().height + 4); }
 int TbsSkinDirTreeView::VisibleRowCount() const { return std::max(0, height() / RowHeight()); }
 int TbsSkinDirTreeView::ItemCount() const { return static_cast<int>(rows().size()); }
+
+TbsSkinDirTreeView::Node* TbsSkinDirTreeView::NodeOfRow(int row) const {
+  const auto& r = rows();
+  return row >= 0 && row < static_cast<int>(r.size()) ? r[static_cast<std::size_t>(row)] : nullptr;
+}
 
 void TbsSkinDirTreeView::makeVisible(const Node* node) {
   // Its ancestors are expanded so that it has a row.
@@ -676,12 +686,44 @@ void TbsSkinDirTreeView::keyDown(int& key, unsigned shift) {
       EditSelectedLabel();
       key = 0;
       return;
+    case ui::VK_F10:
+    case ui::VK_APPS:
+      // The context menu from the keyboard (Shift+F10 or the Menu key), at
+      // the selected folder.
+      if (key == ui::VK_F10 && (shift & (ui::ssShift | ui::ssCtrl | ui::ssAlt)) != ui::ssShift) return;
+      if (selected_ && OnContextPopup) {
+        makeVisible(selected_);
+        const gfx::Rect r = RowRect(selected_);
+        OnContextPopup(*this, *selected_, clientToScreen({r.left + 16, r.bottom}));
+      }
+      key = 0;
+      return;
     default:
       return;
   }
   row = std::clamp(row, 0, static_cast<int>(r.size()) - 1);
   Select(r[static_cast<std::size_t>(row)]);
   key = 0;
+}
+
+void TbsSkinDirTreeView::keyPress(char32_t& ch) {
+  TbsSkinControl::keyPress(ch);
+  if (ch < 0x20 || ch == 0x7F || editingLabel()) return;
+  // Typing selects the next shown folder whose name starts with what was
+  // typed, as a list does; quick keys add to the prefix.
+  const std::string typed = QString::fromUcs4(&ch, 1).toStdString();
+  const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+  prefix_ = NextSearchPrefix(prefix_, typed, now - lastKeyMs_, true);
+  lastKeyMs_ = now;
+  const auto& r = rows();
+  std::vector<std::string> names;
+  names.reserve(r.size());
+  for (const Node* n : r) names.push_back(n->item.displayName);
+  const int match = FindItemWithPrefix(names, prefix_, prefix_ == typed ? rowOf(selected_) : -1);
+  if (match >= 0) Select(r[static_cast<std::size_t>(match)]);
+  ch = 0;
 }
 
 void TbsSkinDirTreeView::resized() {

@@ -40,6 +40,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   explicit TbsSkinDirTreeView(ui::Component* owner,
                               std::shared_ptr<const platform::FolderNamespace> ns = nullptr);
   ~TbsSkinDirTreeView() override;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
 
   const platform::FolderNamespace& folders() const { return *ns_; }
   Node* TopNode() const { return root_.get(); }
@@ -81,6 +82,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   int RowHeight() const;
   int VisibleRowCount() const;                // whole rows that fit
   int ItemCount() const;                      // rows of the expanded tree
+  Node* NodeOfRow(int row) const;             // null outside 0..ItemCount()-1
   gfx::Rect RowRect(const Node* node) const;  // in client coordinates; empty when scrolled away
   Node* NodeAt(int x, int y) const;
 
@@ -103,6 +105,7 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   void mouseDown(ui::MouseButton button, unsigned shift, int x, int y) override;
   void mouseUp(ui::MouseButton button, unsigned shift, int x, int y) override;
   void keyDown(int& key, unsigned shift) override;
+  void keyPress(char32_t& ch) override;
   void resized() override;
 
  private:
@@ -125,6 +128,8 @@ class TbsSkinDirTreeView : public TbsSkinControl {
   std::shared_ptr<const platform::FolderNamespace> ns_;
   std::unique_ptr<Node> root_;
   Node* selected_ = nullptr;
+  std::string prefix_;  // what was typed to find a folder
+  long long lastKeyMs_ = -1000000;
   int topRow_ = 0;
   int scrollX_ = 0;
   mutable std::vector<Node*> rows_;

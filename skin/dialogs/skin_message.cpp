@@ -7,9 +7,9 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "resources/builtin_pictures.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_std_label.h"
+#include "skin/dialogs/message_icons.h"
 #include "skin/frame/form_frame.h"
 #include "ui/application.h"
 #include "ui/graphic_control.h"
@@ -26,7 +26,7 @@ class MessageIcon : public ui::GraphicControl {
  public:
   MessageIcon(ui::Component* owner, const char* iconName) : ui::GraphicControl(owner) {
     setTransparent(true);
-    const auto bytes = app::BuiltinPicture(std::string("message-") + iconName + "-32.png");
+    const auto bytes = MessageIconPicture(std::string("message-") + iconName + "-32.png");
     image_.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
   }
 
@@ -63,6 +63,7 @@ TbsMessageForm* TbsSkinMessage::BuildMessageForm(const std::string& message, TMs
                                                  TMsgDlgButtons buttons) {
   using M = MessageMetrics;
   auto* form = new TbsMessageForm(nullptr);
+  form->Kind = kind;
   form->setBorderStyle(ui::BorderStyle::bsDialog);
   form->setPosition(ui::Position::poScreenCenter);
   form->setKeyPreview(true);

@@ -26,6 +26,9 @@ class TbsMessageForm : public ui::Form {
  public:
   explicit TbsMessageForm(ui::Component* owner = nullptr);
   int HelpContext = 0;
+  // The kind of message: a question is read as a dialog, the others as alerts.
+  TMsgDlgType Kind = TMsgDlgType::mtInformation;
+  QAccessibleInterface* createAccessible(QWidget* w) override;
   TbsFormFrame* frame() const { return frame_; }
   TbsSkinStdLabel* messageLabel() const { return label_; }
   TbsSkinButton* button(TMsgDlgBtn b) const;

@@ -1,29 +1,45 @@
 // Text fitting with an ellipsis and text placed in a rect.
 #include "skin/draw/text_fit.h"
 
+#include <vector>
+
 namespace skin {
 
 namespace {
 
-// Removes the last UTF-8 character (its lead byte and continuation bytes).
-void dropLastCharacter(std::string& text) {
-  std::size_t n = text.size();
-  while (n > 0) {
-    --n;
-    if ((static_cast<unsigned char>(text[n]) & 0xC0) != 0x80) break;
+constexpr const char* kEllipsis = "...";
+
+// Byte offsets where the UTF-8 characters end: after the first, the second,
+// ... and the last character.
+std::vector<std::size_t> CharacterEnds(const std::string& text) {
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
   }
-  text.resize(n);
+  return ends;
 }
 
 }  // namespace
 
 void FitTextWithEllipsis(const gfx::Canvas& canvas, std::string& text, int maxWidth) {
   if (canvas.textWidth(text) <= maxWidth) return;
-  while (!text.empty()) {
-    dropLastCharacter(text);
-    if (canvas.textWidth(text + "...") <= maxWidth) break;
+  // The longest beginning of 0 .. n - 1 characters that fits with "..."
+  // after it, found by halving: the same as removing characters one at a
+  // time, but a caption of thousands of characters costs a few measurements.
+  const std::vector<std::size_t> ends = CharacterEnds(text);
+  int lo = 0;                                  // characters known to fit (0 always "fits")
+  int hi = static_cast<int>(ends.size()) - 1;  // the whole text does not fit
+  while (lo < hi) {
+    const int mid = lo + (hi - lo + 1) / 2;
+    if (canvas.textWidth(text.substr(0, ends[static_cast<std::size_t>(mid - 1)]) + kEllipsis) <=
+        maxWidth) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
   }
-  text += "...";
+  text.resize(lo == 0 ? 0 : ends[static_cast<std::size_t>(lo - 1)]);
+  text += kEllipsis;
 }
 
 void TextInRect(gfx::Canvas& canvas, const std::string& text, const gfx::Rect& rect,

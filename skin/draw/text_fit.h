@@ -11,6 +11,8 @@ namespace skin {
 // text is wider than maxWidth: characters are removed from the end, a whole
 // UTF-8 character at a time, until the rest followed by "..." fits. When no
 // character is left the text is "...". A text that fits stays unchanged.
+// Found by halving, so that long texts (window captions of any length) cost
+// a few measurements.
 void FitTextWithEllipsis(const gfx::Canvas& canvas, std::string& text, int maxWidth);
 
 // Draws the text clipped to rect, at x = rect.left + 2 + extraLeft and

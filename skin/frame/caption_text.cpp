@@ -1,45 +1,10 @@
 // Drawing the caption text of a skinned frame.
 #include "skin/frame/caption_text.h"
 
-#include <vector>
-
 #include "skin/draw/strip_image.h"
+#include "skin/draw/text_fit.h"
 
 namespace skin {
-
-namespace {
-
-constexpr const char* kEllipsis = "...";
-
-// Byte offsets where UTF-8 characters start, and the text's end.
-std::vector<std::size_t> CharacterEnds(const std::string& text) {
-  std::vector<std::size_t> ends;
-  for (std::size_t i = 1; i <= text.size(); ++i) {
-    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
-  }
-  return ends;
-}
-
-}  // namespace
-
-std::string FitCaptionText(const gfx::Canvas& canvas, const std::string& text, int maxWidth) {
-  if (canvas.textWidth(text) <= maxWidth) return text;
-  // Beginnings of 0 .. n - 1 characters; find the longest that fits with "...".
-  const std::vector<std::size_t> ends = CharacterEnds(text);
-  int lo = 0;                                  // characters known to fit (0 always "fits")
-  int hi = static_cast<int>(ends.size()) - 1;  // the whole text does not fit
-  while (lo < hi) {
-    const int mid = lo + (hi - lo + 1) / 2;
-    const std::string candidate = text.substr(0, ends[static_cast<std::size_t>(mid - 1)]);
-    if (canvas.textWidth(candidate + kEllipsis) <= maxWidth) {
-      lo = mid;
-    } else {
-      hi = mid - 1;
-    }
-  }
-  if (lo == 0) return kEllipsis;
-  return text.substr(0, ends[static_cast<std::size_t>(lo - 1)]) + kEllipsis;
-}
 
 gfx::Font CaptionFont(const TbsDataSkinCaption& data, bool active) {
   gfx::Font f = WithFontKeys(gfx::Font{}, data);
@@ -53,7 +18,8 @@ void DrawCaptionText(gfx::Canvas& canvas, const std::string& caption, const gfx:
   if (caption.empty() || gfx::IsNullRect(rect)) return;
   canvas.setFont(CaptionFont(data, active));
   canvas.setTextBackgroundOpaque(false);
-  const std::string text = FitCaptionText(canvas, caption, rect.width());
+  std::string text = caption;
+  FitTextWithEllipsis(canvas, text, rect.width());
   const gfx::Size size = canvas.textExtent(text);
   int x = rect.left;
   switch (data.alignment) {

@@ -9,12 +9,6 @@
 
 namespace skin {
 
-// The text ending in "..." when it is wider than maxWidth: the longest
-// beginning that fits with "..." after it, or "..." alone. The same result
-// as removing characters from the end one at a time, found by halving, so
-// that a caption of thousands of characters costs a few measurements.
-std::string FitCaptionText(const gfx::Canvas& canvas, const std::string& text, int maxWidth);
-
 // The caption object's font, in its active or inactive colour.
 gfx::Font CaptionFont(const TbsDataSkinCaption& data, bool active);
 

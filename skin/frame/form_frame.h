@@ -80,8 +80,12 @@ class TbsFormFrame : public ui::Component,
   // of its bottom-left pixel).
   gfx::Bitmap LogoBitMap;
   bool LogoBitMapTransparent = false;
-  gfx::Font DefCaptionFont;
-  gfx::Font DefInActiveCaptionFont;
+  // Caption fonts of the default frame, active and inactive. Setting one
+  // copies it and, without a skin, repaints the frame.
+  const gfx::Font& DefCaptionFont() const { return defCaptionFont_; }
+  void setDefCaptionFont(const gfx::Font& font);
+  const gfx::Font& DefInActiveCaptionFont() const { return defInActiveCaptionFont_; }
+  void setDefInActiveCaptionFont(const gfx::Font& font);
 
   TbsBorderIcons BorderIcons() const { return borderIcons_; }
   void setBorderIcons(TbsBorderIcons icons);
@@ -278,6 +282,8 @@ class TbsFormFrame : public ui::Component,
   TbsSkinData* skinData_ = nullptr;
   TbsSkinData* menusSkinData_ = nullptr;
   TbsSkinHint* skinHint_ = nullptr;
+  gfx::Font defCaptionFont_;
+  gfx::Font defInActiveCaptionFont_;
   bool hasSkin_ = false;
   TbsBorderIcons borderIcons_;
   bool hideCaptionButtons_ = false;

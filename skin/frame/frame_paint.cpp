@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "skin/draw/glyphs.h"
+#include "skin/draw/text_fit.h"
 #include "skin/frame/caption_text.h"
 #include "skin/frame/default_frame_metrics.h"
 #include "skin/frame/frame_effects.h"
@@ -100,7 +101,8 @@ void PaintDefaultFrame(gfx::Bitmap& target, const DefaultFrameInput& in, FrameOb
     }
     c.setFont(in.font);
     c.setTextBackgroundOpaque(false);
-    const std::string text = FitCaptionText(c, in.caption, bw - l - r);
+    std::string text = in.caption;
+    FitTextWithEllipsis(c, text, bw - l - r);
     const gfx::Size ts = c.textExtent(text);
     const int x0 = gfx::Div(bw - l - r, 2) + l - gfx::Div(ts.width + 5, 2);
     c.fillRect({x0, 0, x0 + ts.width + 5, caption.height()}, face);

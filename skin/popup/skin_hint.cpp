@@ -18,9 +18,27 @@ constexpr int kShortHintPause = 100;
 
 TbsSkinHintWindow::TbsSkinHintWindow(ui::Component* owner) : ui::HintWindow(owner) {}
 
+TbsSkinHintWindow::~TbsSkinHintWindow() { useSkin(nullptr); }
+
+void TbsSkinHintWindow::useSkin(const TbsSkinData* data) {
+  if (data == skin_) return;
+  // The removal notice is for the component, not a change of it.
+  if (skin_ != nullptr) const_cast<TbsSkinData*>(skin_)->removeRemovalListener(this);
+  skin_ = data;
+  if (skin_ != nullptr) const_cast<TbsSkinData*>(skin_)->addRemovalListener(this);
+}
+
+void TbsSkinHintWindow::componentRemoved(DataComponent& component) {
+  if (&component != skin_) return;
+  skin_ = nullptr;
+  look_.reset();
+  // A hint on screen would repaint from the skin that is gone.
+  if (presented_) hideHint();
+}
+
 void TbsSkinHintWindow::choose(const TbsSkinHint* hint) {
   hint_ = hint;
-  skin_ = nullptr;
+  useSkin(nullptr);
   look_.reset();
   const TbsSkinData* data = hint->SkinData();
   const gfx::Bitmap* picture = nullptr;
@@ -28,7 +46,7 @@ void TbsSkinHintWindow::choose(const TbsSkinHint* hint) {
     picture = data->ActivePicture(data->HintWindow().windowPictureIndex);
   // A [HINTWINDOW] naming no picture is drawn in the plain look.
   if (picture != nullptr && !picture->empty()) {
-    skin_ = data;
+    useSkin(data);
     const TbsDataSkinHintWindow& h = data->HintWindow();
     look_ = HintSkinLook{
         {picture->width(), picture->height()},

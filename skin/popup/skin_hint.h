@@ -18,9 +18,10 @@ namespace skin {
 
 class TbsSkinHint;
 
-class TbsSkinHintWindow : public ui::HintWindow {
+class TbsSkinHintWindow : public ui::HintWindow, private RemovalListener {
  public:
   explicit TbsSkinHintWindow(ui::Component* owner = nullptr);
+  ~TbsSkinHintWindow() override;
 
   // Shows text with the hint's left-top corner at rect's left-top corner;
   // nothing when no active TbsSkinHint governs the application's hints.
@@ -43,6 +44,9 @@ class TbsSkinHintWindow : public ui::HintWindow {
 
  private:
   void choose(const TbsSkinHint* hint);
+  // The skin data in use; it is forgotten when that component goes away.
+  void useSkin(const TbsSkinData* data);
+  void componentRemoved(DataComponent& component) override;
   gfx::Size measure(const std::string& text) const;
   void UpdateHintRegion();
 

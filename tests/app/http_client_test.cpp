@@ -85,6 +85,64 @@ TEST(HttpClientTest, ThroughAProxyTheTargetIsAbsoluteAndNoCredentialsAreSent) {
                 tail);
 }
 
+// A line break in the target would end the request line: what follows
+// would go out as headers, or through a proxy as a second request to any
+// host. Such a request fails before a byte is sent, directly and through a
+// proxy alike.
+TEST(HttpClientTest, ATargetWithAControlCharacterIsRefusedAndNothingIsSent) {
+  TestHttpPeer peer(TestHttpPeer::Mode::Answer, kAnswer12);
+  const std::string smuggled =
+      "7#db2\r\nX-Injected: 1\r\n\r\nGET http://elsewhere/ HTTP/1.1\r\nHost: elsewhere";
+  const std::string targets[] = {
+      "/KVRCS/LoginAction.do?p0=2&p1=7&p2=3&databasename=" + smuggled,
+      "/db\r\nX: 1/LoginAction.do",
+      "/a?b=\n",
+      "/a?b=\t",
+      std::string("/a?b=\0c", 7),
+      "/a?b=\x7f",
+      "/a?b=\x1f",
+  };
+  for (bool viaProxy : {false, true}) {
+    HttpClient client;
+    if (viaProxy) client.setProxy({"127.0.0.1", peer.port(), "", ""});
+    for (const std::string& target : targets) {
+      SCOPED_TRACE(target);
+      HttpResult r = client.Get(local(peer.port(), target));
+      EXPECT_EQ(r.failure, HttpFailure::BadAddress);
+      EXPECT_NE(r.reason.find("control character"), std::string::npos) << r.reason;
+    }
+  }
+  EXPECT_TRUE(peer.requestHeads().empty());
+  // Bytes from 0x80 up, blanks and every printable character still go out as built.
+  HttpClient client;
+  ASSERT_TRUE(client.Get(local(peer.port(), "/a?b= ~\x80\xff")).ok());
+  ASSERT_EQ(peer.requestHeads().size(), 1u);
+  EXPECT_EQ(peer.requestHeads()[0].rfind("GET /a?b= ~\x80\xff HTTP/1.1\r\n", 0), 0u);
+}
+
+// A server that sends a byte now and then never stalls; the whole request
+// still ends within its limit, with the event pump running all along.
+TEST(HttpClientTest, ATricklingReplyEndsAtTheTotalLimit) {
+  ClassroomServerProcess server({"--fault", "trickle", "--trickle-ms", "100"});
+  HttpClient client;
+  HttpLimits limits;
+  limits.stall = std::chrono::milliseconds(1000);
+  limits.total = std::chrono::milliseconds(2000);
+  client.setLimits(limits);
+  int pumps = 0;
+  client.setEventPump([&] { ++pumps; });
+  const Clock::time_point start = Clock::now();
+  HttpResult r = client.Get(server.baseUrl() + "KVRCS/LoginAction.do?p0=1&p1=101&p2=abc");
+  const double took = secondsSince(start);
+  EXPECT_EQ(r.failure, HttpFailure::Deadline) << r.reason;
+  EXPECT_TRUE(r.body.empty());
+  EXPECT_GE(took, 1.9);
+  EXPECT_LT(took, 3.5);
+  EXPECT_GE(pumps, 5);
+  // The limit every request has unless told otherwise.
+  EXPECT_EQ(HttpLimits{}.total, std::chrono::seconds(30));
+}
+
 TEST(HttpClientTest, TheServerLogShowsExactlyWhatWasSent) {
   ClassroomServerProcess server;
   HttpClient client;

@@ -273,6 +273,26 @@ TEST(LogoutTest, SendsTheCurrentIdsAndIgnoresFailures) {
   EXPECT_EQ(beforeLogin.failure, HttpFailure::BadAddress);
 }
 
+// The teacher is leaving: a server that trickles its reply (or a stalled
+// one) holds the exit no longer than the logout's own limit.
+TEST(LogoutTest, GivesUpAfterItsTimeLimit) {
+  for (const char* fault : {"trickle", "stall"}) {
+    SCOPED_TRACE(fault);
+    ClassroomServerProcess server({"--fault", fault, "--trickle-ms", "100"});
+    LoginState s;
+    s.BaseUrl = server.baseUrl();
+    s.ContextPath = "KVRCS";
+    const auto start = std::chrono::steady_clock::now();
+    HttpResult r = Logout(s);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.failure, HttpFailure::Deadline) << r.reason;
+    EXPECT_GE(took, 2.8);
+    EXPECT_LT(took, 4.5);
+  }
+}
+
 TEST(ProxyTestTest, AsksForPort8081ThroughTheTypedProxy) {
   ClassroomServerProcess server;
   TestHttpPeer proxy(TestHttpPeer::Mode::Relay);

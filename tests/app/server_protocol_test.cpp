@@ -146,6 +146,35 @@ TEST(ReplyTextTest, MessagesThatAreNotUtf8AreReadAsGb18030) {
   EXPECT_FALSE(IsValidUtf8("\xE8\xBF"));
 }
 
+// A huge reply is shown as its first characters and "…"; a NUL byte in it
+// no longer ends the text shown.
+TEST(ReplyTextTest, LongMessagesAreCutAndNulBytesShown) {
+  const std::string kEllipsis = "\xE2\x80\xA6";
+  const std::string kReplacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(DisplayTextOfReply(std::string("ab\0cd", 5)), "ab" + kReplacement + "cd");
+  const std::size_t n = kMaxShownMessageChars;
+  EXPECT_EQ(DisplayTextOfReply(std::string(n, 'x')), std::string(n, 'x'));
+  EXPECT_EQ(DisplayTextOfReply(std::string(n + 1, 'x')), std::string(n, 'x') + kEllipsis);
+  // 16 MiB: only the first characters are looked at.
+  EXPECT_EQ(DisplayTextOfReply(std::string(16u << 20, 'y')), std::string(n, 'y') + kEllipsis);
+  // Characters are counted, not bytes, in UTF-8 and in GBK alike.
+  std::string chinese;
+  for (std::size_t i = 0; i < n + 10; ++i) chinese += "错";
+  std::string shown;
+  for (std::size_t i = 0; i < n; ++i) shown += "错";
+  EXPECT_EQ(DisplayTextOfReply(chinese), shown + kEllipsis);
+  std::string gbk;
+  for (std::size_t i = 0; i < 3 * n; ++i) gbk += "\xB4\xED";
+  EXPECT_EQ(DisplayTextOfReply(gbk), shown + kEllipsis);
+  // A four-byte character that straddles the bytes looked at is not split.
+  const std::string emoji = "\xF0\x9F\x98\x80";
+  std::string emojis;
+  for (std::size_t i = 0; i < n + 2; ++i) emojis += emoji;
+  std::string firstEmojis;
+  for (std::size_t i = 0; i < n; ++i) firstEmojis += emoji;
+  EXPECT_EQ(DisplayTextOfReply("a" + emojis), "a" + firstEmojis.substr(0, firstEmojis.size() - 4) + kEllipsis);
+}
+
 struct AddressRow {
   const char* url;
   bool ok;

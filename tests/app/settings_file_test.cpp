@@ -120,5 +120,78 @@ TEST(SettingsFileTest, AFailedWriteNamesTheFile) {
   EXPECT_EQ(readFile(ro), "[teacher]\nskin=1\n");
 }
 
+mode_t modeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+// A file others may read keeps that mode until a save puts a proxy
+// password into it; from then on only its owner may read it.
+TEST(SettingsFileTest, ASavedProxyPasswordMakesTheFileTheOwnersAlone) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  std::ofstream(path) << "[teacher]\nskin=1\n";
+  ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+  SettingsFile(path).Save({0, "s", "80", "7", 1, "proxy", "3128", "u", ""});
+  EXPECT_EQ(modeOf(path), 0644u);
+  SettingsFile(path).Save({0, "s", "80", "7", 1, "proxy", "3128", "u", "secret"});
+  EXPECT_EQ(modeOf(path), 0600u);
+  EXPECT_EQ(SettingsFile(path).Read().proxyPass, "secret");
+}
+
+// The kinds of file that aborted or froze the start: each loads the defaults.
+TEST(SettingsFileTest, ASettingsFileThatIsNoFileLoadsTheDefaults) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+  const LoginSettings v = SettingsFile(path).Read();
+  EXPECT_EQ(v.port, "80");
+  EXPECT_EQ(v.server, "");
+  EXPECT_THROW(SettingsFile(path).Save({0, "s", "80", "7", 0, "", "", "", ""}),
+               SettingsWriteError);
+}
+
+// Lines that end in CR LF keep it, and the lines a save adds get it too.
+TEST(SettingsFileTest, ACrLfFileStaysCrLf) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  std::ofstream(path, std::ios::binary) << "[teacher]\r\nserver=old\r\nport=80\r\n";
+  SettingsFile(path).Save({1, "s", "81", "7", 1, "p", "3128", "u", "pw"});
+  const std::string text = readFile(path);
+  for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1)) {
+    EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare LF at byte " << i << " of\n" << text;
+  }
+}
+
+// A file of the client of another system holds values in its code page
+// (GBK): they are shown decoded and, when the teacher leaves the box as it
+// was, written back byte for byte.
+TEST(SettingsFileTest, ValuesThatAreNotUtf8KeepTheirBytes) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.path() + "/kavro.ini";
+  // 教师 and 口令 in GBK.
+  const std::string user = "\xBD\xCC\xCA\xA6";
+  const std::string pass = "\xBF\xDA\xC1\xEE";
+  std::ofstream(path, std::ios::binary)
+      << "[teacher]\r\nproxyuser=" << user << "\r\nproxypass=" << pass << "\r\nserver=" << user
+      << "\r\n";
+  SettingsFile file(path);
+  LoginSettings v = file.Read();
+  EXPECT_EQ(v.proxyUser, "教师");
+  EXPECT_EQ(v.proxyPass, "口令");
+  EXPECT_EQ(v.server, "教师");
+  v.server = "host";  // the teacher edited this box only
+  file.Save(v);
+  const std::string text = readFile(path);
+  EXPECT_NE(text.find("proxyuser=" + user + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("proxypass=" + pass + "\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("server=host\r\n"), std::string::npos) << text;
+  // An edited box is written as typed.
+  v.proxyUser = "教师2";
+  file.Save(v);
+  EXPECT_NE(readFile(path).find("proxyuser=教师2\r\n"), std::string::npos);
+  EXPECT_NE(readFile(path).find("proxypass=" + pass + "\r\n"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace app

@@ -314,7 +314,7 @@ TEST_F(BrowserTest, RightClicksInsideTheViewAreSwallowedByTheFilter) {
   WAIT_TRUE(title(*browser_) == "right" || title(*browser_) == "menu", 5000);
 }
 
-TEST_F(BrowserTest, NewWindowsOpenInAPlainWindowAndHistoryClears) {
+TEST_F(BrowserTest, ScriptWindowsAreRefusedAndHistoryClears) {
   ASSERT_TRUE(load("/a.html"));
   ASSERT_TRUE(load("/b.html"));
   EXPECT_GE(browser_->view()->page()->history()->count(), 2);
@@ -329,24 +329,30 @@ TEST_F(BrowserTest, NewWindowsOpenInAPlainWindowAndHistoryClears) {
     }
     return nullptr;
   };
+  // A link with a target clicked by a script, not by the user: no window
+  // (windows on the user's click are tested with the hostile pages).
   browser_->runScript(QStringLiteral("document.getElementById('blank').click()"));
-  WAIT_TRUE(newWindow() && newWindow()->LocationURL() == server_->url("/b.html"), 15000);
+  QTest::qWait(1000);
+  EXPECT_EQ(newWindow(), nullptr);
   EXPECT_EQ(browser_->LocationURL(), server_->url("/a.html"));
-  if (WebBrowser* w = newWindow()) {
-    EXPECT_TRUE(w->isWindow());
-    EXPECT_EQ(w->view()->page()->profile(), browser_->view()->page()->profile());
-    w->close();  // frees itself
-  }
 }
 
 TEST_F(BrowserTest, DownloadsAreSavedWithANotice) {
   std::vector<platform::DownloadNotice> notices;
   platform::BrowserProfile::setDownloadNotice(
       [&](const platform::DownloadNotice& n) { notices.push_back(n); });
+  // No click started it: saved once the question is answered yes.
+  std::vector<std::string> asked;
+  platform::BrowserProfile::setDownloadQuestion([&](const std::string& name) {
+    asked.push_back(name);
+    return true;
+  });
   ASSERT_TRUE(load("/a.html"));
   browser_->Navigate(server_->url("/report.csv"));
   WAIT_TRUE(!notices.empty(), 15000);
   platform::BrowserProfile::setDownloadNotice(nullptr);
+  platform::BrowserProfile::setDownloadQuestion(nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"report.csv"});
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_TRUE(notices[0].ok);
   EXPECT_EQ(notices[0].path, dir_->path().toStdString() + "/downloads/report.csv");

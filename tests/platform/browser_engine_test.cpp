@@ -134,8 +134,11 @@ TEST_F(EngineTest, AMissingEngineLeavesTheBrowsersEmptyAndIsToldOnce) {
 
 class NoHost final : public platform::engine::Host {
  public:
-  std::string downloadFolder() override { return {}; }
-  void downloadFinished(const std::string&, bool) override {}
+  platform::engine::DownloadPlan downloadRequested(const platform::engine::DownloadOffer&) override {
+    return {};
+  }
+  void downloadProgress(int, long long, long long) override {}
+  void downloadFinished(int, bool) override {}
 };
 
 TEST_F(EngineTest, BrokenModulesAreRefusedWithTheirReason) {
@@ -198,6 +201,25 @@ TEST(EngineModulePath, IsLookedForBesideTheProgram) {
   for (const Case& c : cases)
     EXPECT_EQ(platform::engine::ModuleCandidates(c.program, c.libdir, c.override), c.expected)
         << c.program << " " << c.libdir;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EngineFlagsForReader, AskForThePageTreeOnlyWhenAReaderIsActive) {
+  struct {
+    const char* flags;
+    bool reader;
+    const char* wanted;
+  } rows[] = {
+      {"--process-per-site", false, "--process-per-site"},
+      {"--process-per-site", true, "--process-per-site --force-renderer-accessibility"},
+      {"", true, "--force-renderer-accessibility"},
+      {"--force-renderer-accessibility", true, "--force-renderer-accessibility"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(platform::EngineFlagsForReader(r.flags, r.reader), r.wanted) << r.flags << " " << r.reader;
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,9 +89,14 @@ TEST_F(ProfileTest, SurvivesGarbageAndVeryLongLines) {
   put(garbage + "\n[teacher]\nport=81\n" + std::string(200000, '=') + "\n" +
       std::string(100000, '[') + "\n");
   EXPECT_EQ(get("port"), "81");
-  put(std::string(1 << 20, '\0'));
+  put(std::string((1 << 20) - 100, '\0'));
   EXPECT_EQ(get("port", "80"), "80");
   EXPECT_TRUE(WritePrivateProfileString("teacher", "port", "82", path_).ok);
+  EXPECT_EQ(get("port"), "82");
+  // A write that would take the file past the cap is refused: the file
+  // could no longer be read.
+  ProfileWriteResult r = WritePrivateProfileString("teacher", "server", std::string(200, 's'), path_);
+  EXPECT_FALSE(r.ok);
   EXPECT_EQ(get("port"), "82");
 }
 
@@ -200,6 +208,144 @@ TEST_F(ProfileTest, ANewFileIsForItsOwnerOnlyAndAnOldOneKeepsItsMode) {
   ASSERT_EQ(::chmod(path_.c_str(), 0644), 0);
   ASSERT_TRUE(WritePrivateProfileString("teacher", "proxypass", "other", path_).ok);
   EXPECT_EQ(modeOf(path_), 0644u);
+}
+
+// Runs `body` in a child process that is stopped after `seconds`: a read
+// that blocks or never ends shows as a failure instead of a hung test.
+int runWithin(unsigned seconds, const std::function<int()>& body) {
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    ::alarm(seconds);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Only a regular file of at most the cap is read; anything else gives every
+// key its default, at once, and is never written through.
+TEST_F(ProfileTest, WhatIsNotASmallRegularFileGivesTheDefaults) {
+  struct Row {
+    const char* what;
+    std::function<void(const std::string&)> make;
+  };
+  const Row rows[] = {
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"a link to a FIFO",
+       [](const std::string& p) {
+         ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0644), 0);
+         fs::create_symlink(p + ".fifo", p);
+       }},
+      {"a file over the cap",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary)
+             << "[teacher]\nport=81\n" << std::string(kProfileFileCap, ';');
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string p = dir_ + "/" + std::to_string(&r - rows) + ".ini";
+    r.make(p);
+    int code = runWithin(3, [&] {
+      if (GetPrivateProfileString("teacher", "port", "80", p) != "80") return 1;
+      if (WritePrivateProfileString("teacher", "port", "82", p).ok) return 2;
+      return 0;
+    });
+    EXPECT_EQ(code, 0);
+  }
+  // Exactly at the cap is still a settings file.
+  put("[teacher]\nport=81\n" + std::string(kProfileFileCap - 18, ';'));
+  EXPECT_EQ(get("port"), "81");
+}
+
+// Fills the disk under a save: the file keeps its previous bytes exactly,
+// whether the save replaces it or (in a folder where no file can be made
+// beside it) writes it in place, and the failure is reported.
+void expectFailedSaveKeepsTheFile(const std::string& path, const std::function<int()>& inChild,
+                                  const std::string& before) {
+  EXPECT_EQ(runWithin(10, inChild), 0);
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            before);
+}
+
+std::string settingsOf(std::size_t size) {
+  std::string s = "[teacher]\r\nserver=old\r\n";
+  while (s.size() + 9 < size) s += "; filler\r\n";
+  return s + "port=80\r\n";
+}
+
+TEST_F(ProfileTest, ASaveThatHitsAFileSizeLimitLeavesTheFileAsItWas) {
+  const std::string before = settingsOf(300);
+  const std::string names[] = {path_, dir_ + "/" + std::string(250, 'k') + ".ini"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    std::ofstream(name, std::ios::binary) << before;
+    expectFailedSaveKeepsTheFile(
+        name,
+        [&] {
+          ::signal(SIGXFSZ, SIG_IGN);
+          rlimit limit{400, 400};
+          if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 9;
+          ProfileWriteResult r =
+              WritePrivateProfileString("teacher", "server", std::string(200, 'n'), name);
+          return !r.ok && !r.reason.empty() ? 0 : 1;
+        },
+        before);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+TEST_F(ProfileTest, ASaveOnAFullDiskLeavesTheFileAsItWas) {
+  const std::string mnt = dir_ + "/small";
+  fs::create_directory(mnt);
+  if (::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here; the file-size limit test covers this";
+  }
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{mnt};
+  // Close under a page, so that a longer content needs one more page.
+  const std::string before = settingsOf(4000);
+  const std::string names[] = {mnt + "/kavro.ini", mnt + "/" + std::string(250, 'k') + ".ini"};
+  for (const std::string& name : names) std::ofstream(name, std::ios::binary) << before;
+  {
+    std::ofstream filler(mnt + "/filler", std::ios::binary);
+    const std::string block(1024, 'f');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name.size());
+    expectFailedSaveKeepsTheFile(
+        name,
+        [&] {
+          ProfileWriteResult r =
+              WritePrivateProfileString("teacher", "server", std::string(500, 'n'), name);
+          return !r.ok && !r.reason.empty() ? 0 : 1;
+        },
+        before);
+  }
+}
+
+// Lines the file ends with CR LF keep it, and so do the lines a save adds.
+TEST_F(ProfileTest, AFileWithCrLfLinesKeepsThemThroughASave) {
+  for (const std::string& before :
+       {std::string("[teacher]\r\nserver=a\r\nport=80\r\n"), std::string("[teacher]\r\nport=80"),
+        std::string("[other]\r\nx=1\r\n\r\n"), std::string("; only a comment\r\n")}) {
+    SCOPED_TRACE(before);
+    put(before);
+    for (const char* key : {"skin", "server", "port", "classroom", "proxypass"}) {
+      ASSERT_TRUE(WritePrivateProfileString("teacher", key, "v", path_).ok);
+    }
+    const std::string after = contents();
+    for (std::size_t i = after.find('\n'); i != std::string::npos; i = after.find('\n', i + 1)) {
+      EXPECT_TRUE(i > 0 && after[i - 1] == '\r') << "a bare LF at byte " << i << " of\n" << after;
+    }
+  }
 }
 
 }  // namespace

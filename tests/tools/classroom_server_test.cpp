@@ -80,6 +80,28 @@ TEST(ClassroomServerTest, TheCourseListFollowsThePageContract) {
   EXPECT_NE(page.find("type=\"radio\" name=\"id\""), std::string::npos);
 }
 
+// The hostile page of the tests: every class value carries header lines
+// after a CR LF, written as character references so the page keeps them;
+// and a reply that trickles one byte at a time.
+TEST(ClassroomServerTest, FaultSwitchesForHostilePagesAndReplies) {
+  {
+    ClassroomServerProcess server({"--inject-class-values"});
+    const std::string page =
+        get(server, "KVRCS/kavro_courselist.jsp?classroomid=1&classroomdesc=101");
+    EXPECT_NE(page.find("value=\"12#simdb&#13;&#10;X-Injected: database\""), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("name=\"docbase12\" value=\"simA&#13;&#10;X-Injected: docbase\""),
+              std::string::npos);
+  }
+  ClassroomServerProcess trickle({"--fault", "trickle", "--trickle-ms", "50"});
+  HttpClient client;
+  app::HttpLimits limits;
+  limits.total = std::chrono::milliseconds(600);
+  client.setLimits(limits);
+  const HttpResult r = client.Get(trickle.baseUrl() + "KVRCS/LoginAction.do?p0=1&p1=101&p2=abc");
+  EXPECT_EQ(r.failure, app::HttpFailure::Deadline) << r.reason;
+}
+
 TEST(ClassroomServerTest, ServesTheTeacherPagesOfEachClass) {
   ClassroomServerProcess server;
   const std::string q = "?courseid=12&databasename=simdb";

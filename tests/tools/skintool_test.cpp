@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "package_bytes.h"
 #include "skin/data/stream.h"
 #include "support/run_program.h"
@@ -240,6 +242,55 @@ TEST_F(Skintool, UnpackKeepsPicturesInsideTheFolder) {
   EXPECT_NE(r.out.find("warning"), std::string::npos);
   EXPECT_EQ(read("out2/picture.bmp"), testpkg::Bmp24(2, 2));
   EXPECT_EQ(read("out2/activepicture0.bmp"), testpkg::Bmp24(1, 1));
+}
+
+// Packages made to exhaust memory: one that inflates past the package cap,
+// and one whose pictures claim more pixels together than a package may
+// hold. Every command that reads a package refuses both with the reason.
+TEST_F(Skintool, PackageBombsAreRefusedByEveryCommand) {
+  Bytes zeros;
+  {
+    // 300 MB of zeros deflate to about 300 KB.
+    z_stream z{};
+    ASSERT_EQ(deflateInit(&z, 9), Z_OK);
+    const Bytes block(1 << 20, 0);
+    std::array<std::uint8_t, 1 << 16> out{};
+    for (int i = 0; i < 300; ++i) {
+      z.next_in = const_cast<Bytef*>(block.data());
+      z.avail_in = static_cast<uInt>(block.size());
+      const int flush = i == 299 ? Z_FINISH : Z_NO_FLUSH;
+      do {
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, flush);
+        zeros.insert(zeros.end(), out.data(), out.data() + (out.size() - z.avail_out));
+      } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+  }
+  testpkg::Package many;
+  many.active.assign(40, testpkg::Rle8Bmp(1024, 1024));
+  many.text = testpkg::MinimalDefinition();
+  const Bytes pixels = testpkg::Compress(many.bytes());
+  const struct {
+    const char* name;
+    const Bytes& compressed;
+    const char* message;
+  } cases[] = {
+      {"inflate.skn", zeros, "unpacked bytes"},
+      {"pixels.skn", pixels, "pixels allowed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write(c.name, testpkg::PackedFile(3, static_cast<int>(c.compressed.size()), c.compressed));
+    for (const std::string& cmd :
+         {"info " + p(c.name), "unpack " + p(c.name) + " " + p("o"),
+          "sheet " + p(c.name) + " --out " + p("sheet.png")}) {
+      const ToolRun r = skintool(cmd);
+      EXPECT_NE(r.exitCode, 0) << cmd;
+      EXPECT_NE(r.out.find(c.message), std::string::npos) << cmd << "\n" << r.out;
+    }
+  }
 }
 
 TEST_F(Skintool, HelpAndWrongArgumentCounts) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include "ui/application.h"
 #include "ui/form.h"
@@ -104,37 +105,47 @@ TEST(Application, MinimizingFollowsWhatTheWindowSystemRestored) {
   int minimized = 0, restored = 0;
   app.onMinimize = [&] { ++minimized; };
   app.onRestore = [&] { ++restored; };
+  // The application minimizes; the window system then shows the windows
+  // minimized (its report comes through the event loop).
+  const auto minimizeAll = [&app] {
+    app.minimize();
+    QTest::qWait(50);
+  };
+  // The window system shows a window again (the task bar, an activation).
   const auto restoredBySystem = [](ui::Form& f) {
-    f.widget()->setWindowState(f.widget()->windowState() & ~Qt::WindowMinimized);
+    f.widget()->windowHandle()->setWindowStates(f.widget()->windowHandle()->windowStates() &
+                                                ~Qt::WindowMinimized);
   };
 
-  app.minimize();
+  minimizeAll();
   ASSERT_TRUE(main.widget()->isMinimized());
   ASSERT_TRUE(other.widget()->isMinimized());
   // The task bar brings the main window back: the other one follows.
   restoredBySystem(main);
+  WAIT_TRUE(!other.widget()->isMinimized(), 2000);
   EXPECT_FALSE(app.minimized());
-  EXPECT_FALSE(other.widget()->isMinimized());
   EXPECT_EQ(other.boundsRect(), gfx::Rect::fromSize(300, 10, 200, 100));
   EXPECT_EQ(restored, 1);
   // And minimizing works again, every time.
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    app.minimize();
+    minimizeAll();
     EXPECT_TRUE(app.minimized());
     EXPECT_TRUE(main.widget()->isMinimized());
     EXPECT_TRUE(other.widget()->isMinimized());
     restoredBySystem(main);
+    WAIT_TRUE(!other.widget()->isMinimized(), 2000);
     EXPECT_FALSE(app.minimized());
-    EXPECT_FALSE(other.widget()->isMinimized());
   }
   EXPECT_EQ(minimized, 3);
   EXPECT_EQ(restored, 3);
 
   // A secondary window restored alone leaves the application minimized,
   // and the application's restoring brings back the rest.
-  app.minimize();
+  minimizeAll();
   restoredBySystem(other);
+  WAIT_TRUE(!other.widget()->isMinimized(), 2000);
+  QTest::qWait(50);
   EXPECT_TRUE(app.minimized());
   EXPECT_TRUE(main.widget()->isMinimized());
   app.restore();
@@ -143,6 +154,16 @@ TEST(Application, MinimizingFollowsWhatTheWindowSystemRestored) {
   EXPECT_EQ(main.boundsRect(), gfx::Rect::fromSize(10, 10, 200, 100));
   EXPECT_EQ(minimized, 4);
   EXPECT_EQ(restored, 4);
+
+  // A report that a window is not minimized before the window system ever
+  // showed it minimized (a window manager that reports its other state
+  // changes first) restores nothing.
+  app.minimize();
+  app.windowSystemState(&main, false);
+  EXPECT_TRUE(app.minimized());
+  EXPECT_TRUE(other.widget()->isMinimized());
+  EXPECT_EQ(restored, 4);
+  app.restore();
   app.onMinimize = nullptr;
   app.onRestore = nullptr;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "classroom_config.h"
+#include "hostile_pages.h"
 #include "pages.h"
 #include "request_log.h"
 
@@ -49,9 +50,14 @@ Options:
                          reset     close the connection in the middle of the body
                          stall     send one byte, then nothing for --stall-seconds
                          huge      a body of --huge-bytes bytes
+                         trickle   a long body, one byte every --trickle-ms
   --stall-seconds N    length of the stall (default 60)
   --huge-bytes N       size of the huge body (default 17825792, 17 MiB)
   --slow-seconds N     time the slow page takes to load (default 4)
+  --trickle-ms N       pause between the bytes of the trickle (default 200)
+  --inject-class-values
+                       every class on the course page carries header lines
+                       after a CR LF in its database name and its docbase
   --help               show this text
 
 Built-in classrooms: 101 (password abc), 102 (123456), 7 (pw) and 900 (x,
@@ -72,6 +78,8 @@ struct Options {
   int stallSeconds = 60;
   long long hugeBytes = 17825792;
   int slowSeconds = 4;
+  int trickleMs = 200;
+  bool injectClassValues = false;
 };
 
 std::atomic<bool> g_stopping{false};
@@ -114,6 +122,10 @@ Options parseOptions(int argc, char** argv) {
       std::cout << kHelp;
       std::exit(0);
     }
+    if (a == "--inject-class-values") {
+      o.injectClassValues = true;
+      continue;
+    }
     if (i + 1 >= argc) usageError("unknown option or missing value: " + a);
     const char* v = argv[++i];
     if (a == "--host")
@@ -140,13 +152,15 @@ Options parseOptions(int argc, char** argv) {
     } else if (a == "--fault") {
       o.fault = v;
       if (o.fault != "redirect" && o.fault != "location" && o.fault != "reset" &&
-          o.fault != "stall" && o.fault != "huge") {
+          o.fault != "stall" && o.fault != "huge" && o.fault != "trickle") {
         usageError("unknown fault \"" + o.fault + "\"");
       }
     } else if (a == "--stall-seconds")
       o.stallSeconds = static_cast<int>(number(a, v, 0, 3600));
     else if (a == "--huge-bytes")
       o.hugeBytes = number(a, v, 0, 1LL << 32);
+    else if (a == "--trickle-ms")
+      o.trickleMs = static_cast<int>(number(a, v, 1, 60000));
     else if (a == "--slow-seconds")
       o.slowSeconds = static_cast<int>(number(a, v, 0, 600));
     else
@@ -201,6 +215,7 @@ class ClassroomServer {
           });
     s.Get(R"(/([^/]+)/teacher/([A-Za-z_]+)\.jsp)",
           [this](const httplib::Request& req, httplib::Response& res) { teacherPage(req, res); });
+    AddHostilePages(s);
     s.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
       if (res.body.empty()) res.set_content(NotFoundPage(req.path), "text/html; charset=utf-8");
     });
@@ -261,6 +276,15 @@ class ClassroomServer {
                                  if (offset == 0) sink.write("1", 1);
                                  pause(ms);
                                  return false;
+                               });
+    } else if (o_.fault == "trickle") {
+      // Never stalls for long, never ends: only a limit on the whole
+      // request stops a client that waits for it.
+      const int ms = o_.trickleMs;
+      res.set_content_provider(1 << 20, "text/plain",
+                               [ms](size_t, size_t, httplib::DataSink& sink) {
+                                 sink.write("1", 1);
+                                 return pause(ms);
                                });
     } else if (o_.fault == "huge") {
       auto total = static_cast<size_t>(o_.hugeBytes);
@@ -370,6 +394,13 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     std::cerr << "classroom-server: " << e.what() << "\n";
     return 1;
+  }
+  if (o.injectClassValues) {
+    // A hostile page: values that would end a request line and start headers.
+    for (Course& c : config.courses) {
+      c.database = (c.database.empty() ? "db" : c.database) + "\r\nX-Injected: database";
+      c.docbase += "\r\nX-Injected: docbase";
+    }
   }
   RequestLog log(o.logPath);
   if (!log.ok()) {

@@ -64,6 +64,13 @@ std::string HtmlEscape(const std::string& text) {
       case '\'':
         out += "&#39;";
         break;
+      // As references, so that an attribute value keeps its line breaks.
+      case '\r':
+        out += "&#13;";
+        break;
+      case '\n':
+        out += "&#10;";
+        break;
       default:
         out += c;
     }
@@ -167,7 +174,12 @@ std::string TeacherStartPage(const ClassQuery& q) {
                   "</form>"
                   "<p class=\"note\">数据库：" +
                   (q.database.empty() ? std::string("默认") : HtmlEscape(q.database)) +
-                  "</p></div>",
+                  "</p></div>"
+                  // A report to download and a notice the page shows.
+                  "<div class=\"card\"><h2>成绩报表</h2><p>"
+                  "<a id=\"report\" href=\"/hostile/name?n=6\">下载成绩</a> "
+                  "<button type=\"button\" id=\"notice\" "
+                  "onclick=\"alert('数据已保存');document.title='已提醒'\">提醒</button></p></div>",
               "第 1 年 · 第 1 季度");
 }
 

@@ -104,6 +104,8 @@ struct Gallery {
   ui::Form* form = nullptr;
   skin::TbsFormFrame* frame = nullptr;
   int current = 1;
+  // The room the columns of areas take, with their margins.
+  gfx::Size content;
 
   // Every skinned control of the form follows the skin: on a loaded skin
   // the frame tells them; taking the skin off is told by hand.
@@ -133,6 +135,9 @@ struct Gallery {
       }
     }
     current = n;
+    // Every skin has borders of its own: the client area is sized anew so
+    // that the last column of areas is never cut off.
+    form->setClientSize(content.width, content.height);
     form->setCaption(n == 0 ? std::string("控件一览 - 无皮肤")
                             : "控件一览 - " +
                                   std::string(kSkinTitles[static_cast<std::size_t>(n - 1)]));
@@ -175,6 +180,8 @@ struct Gallery {
       a.build(*box, ctx);
       y += 20 + a.height + 12;
       columnWidth = std::max(columnWidth, a.width);
+      content.width = std::max(content.width, x + columnWidth + 8);
+      content.height = std::max(content.height, y);
     }
 
     form->setKeyPreview(true);

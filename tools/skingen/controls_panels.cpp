@@ -15,9 +15,16 @@ void PaintPanels(Painter& P) {
           Mix(c.client, p.highlight, 0.5), Mix(c.client, p.shadow, 0.4));
     const gfx::Rect on = CheckImage(P, true, 0), off = CheckImage(P, false, 0);
     Section sec(P.b, "panel", "panel");
-    sec.both(r, 2, 2, 2, 2)
+    // Corners 6 wide and 22 high (the picture is plain between its bevels,
+    // so nothing shows of them) let the caption area along the top grow
+    // with the panel's width; the client area stays inside the bevel.
+    sec.both(r, 6, 22, 6, 2)
+        .rect("clientrect", {2, 2, 46, 46})
         .integer("bgpictureindex", -1)
-        .rect("captionrect", {})
+        // A captioned panel writes its caption (and its check box) along
+        // the top, inside the bevel; panels without a caption show nothing
+        // there.
+        .rect("captionrect", {5, 3, 43, 21})
         .text("alignment", "tacenter")
         .font(c.text)
         .rect("checkimagerect", on)
@@ -128,8 +135,11 @@ void PaintPanels(Painter& P) {
         .integer("rollrightoffset", 44)
         .integer("rolltopoffset", 44)
         .integer("rollbottomoffset", 6)
-        .rect("rollvcaptionrect", {6, 0, w - 44, cap})
-        .rect("rollhcaptionrect", {0, 44, cap, h - 6});
+        // The caption areas place the caption buttons at their top-right
+        // (bar) or top-left (strip) corner: 3 pixels in from the bar's ends,
+        // where the small buttons' pictures were cut from.
+        .rect("rollvcaptionrect", {6, 3, w - 5, 18})
+        .rect("rollhcaptionrect", {3, 5, 18, h - 6});
     auto triple = [&](const char* base, const std::array<gfx::Rect, 3>& l) {
       const std::string n = base;
       sec.rect((n + "rect").c_str(), l[0]);
@@ -141,7 +151,7 @@ void PaintPanels(Painter& P) {
     triple("hrestorebutton", hrestore);
     triple("vrollbutton", vroll);
     triple("vrestorebutton", vrestore);
-    sec.rect("captionrect", {6, 0, w - 44, cap}).font(p.hot.text, "", "fsbold");
+    sec.rect("captionrect", {6, 3, w - 5, 18}).font(p.hot.text, "", "fsbold");
   }
   P.atlas.newRow();
 }

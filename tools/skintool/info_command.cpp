@@ -67,10 +67,9 @@ int run(const std::vector<std::string>& args) {
     throw std::runtime_error("no package: the file's version is above 3 or its length is 0");
   }
   std::printf("compressed bytes: %zu\n", stored.compressedData().size());
-  skin::MemoryStream raw;
-  stored.Unpack(raw);
-  std::printf("package bytes: %lld\n", static_cast<long long>(raw.size()));
-  const skin::PackageContents c = skin::ReadPackageContents(raw.bytes());
+  const skin::InflatedBytes raw = stored.UnpackBytes();
+  std::printf("package bytes: %zu\n", raw.size());
+  const skin::PackageContents c = skin::ReadPackageContents(raw);
   std::printf("package version: %d\n", c.version);
   if (c.version > 3) throw std::runtime_error("package version above 3: it is not read");
   std::printf("picture: %s\n", describe(c.picture).c_str());

@@ -63,7 +63,7 @@ struct FormGeometry {
 
 // The loaded skin: pictures and the parsed definition.
 struct Skin {
-  std::vector<std::uint8_t> package;
+  skin::InflatedBytes package;
   skin::PackageContents contents;
   SkinDefinition def;
   FormGeometry form;
@@ -133,10 +133,8 @@ Skin LoadSkin(const std::string& path) {
   skin::TbsCompressedStoredSkin stored;
   stored.ReadPackedFile(path);
   if (stored.IsEmpty()) throw std::runtime_error("'" + path + "' holds no package");
-  skin::MemoryStream raw;
-  stored.Unpack(raw);
   Skin s;
-  s.package = raw.takeBytes();
+  s.package = stored.UnpackBytes();
   s.contents = skin::ReadPackageContents(s.package);
   s.def = SkinDefinition::Parse(s.contents.definitionText);
   FormGeometry& f = s.form;

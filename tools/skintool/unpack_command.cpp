@@ -56,9 +56,8 @@ int run(const std::vector<std::string>& args) {
     throw std::runtime_error("'" + args[0] +
                              "' holds no package (its version is above 3 or its length is 0)");
   }
-  skin::MemoryStream raw;
-  stored.Unpack(raw);
-  const skin::PackageContents c = skin::ReadPackageContents(raw.bytes());
+  const skin::InflatedBytes raw = stored.UnpackBytes();
+  const skin::PackageContents c = skin::ReadPackageContents(raw);
   if (c.version > 3) {
     throw std::runtime_error("package version " + std::to_string(c.version) +
                              " is above 3: it is not read");

@@ -146,7 +146,8 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes) {
   return ReadBmp(bytes, consumed);
 }
 
-Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
+Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed,
+               std::int64_t maxPixels) {
   consumed = 0;
   if (bytes.size() < kFileHeaderSize)
     fail("file header truncated: " + std::to_string(bytes.size()) + " of 14 bytes present");
@@ -186,8 +187,10 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
   if (topDown) height = -height;
   if (width <= 0 || height <= 0)
     fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is empty");
-  if (width * height > kMaxBmpPixels)
-    fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is too large");
+  if (width * height > std::min(maxPixels, kMaxBmpPixels))
+    fail("size " + std::to_string(width) + "x" + std::to_string(height) +
+         " is more than the " + std::to_string(std::min(maxPixels, kMaxBmpPixels)) +
+         " pixels allowed");
   if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
     fail("unsupported depth of " + std::to_string(bits) + " bits");
 
@@ -241,6 +244,11 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed) {
   if (bitsOffset > fileSize)
     fail("pixel offset " + std::to_string(bitsOffset) + " lies past the image");
   if (rle) {
+    const std::int64_t allowed =
+        std::max<std::int64_t>(kRleMinPixels, kRlePixelsPerByte * (fileSize - bitsOffset));
+    if (width * height > allowed)
+      fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is more than " +
+           std::to_string(fileSize - bitsOffset) + " bytes of run-length data can describe");
     Bitmap bmp(static_cast<int>(width), static_cast<int>(height));
     decodeRle(f + bitsOffset, fileSize - bitsOffset, bits, palette, bmp);
     bmp.setStoredFormat(bits, std::move(palette));

@@ -31,10 +31,20 @@ class BmpError : public std::runtime_error {
 // before any allocation.
 constexpr std::int64_t kMaxBmpPixels = 64LL * 1024 * 1024;
 
+// A run-length-encoded picture claims its size in its header while a few
+// bytes of runs may describe it: it may claim at most this many pixels per
+// byte of run data (and at least kRleMinPixels whatever its length), so
+// that the work of reading it stays in proportion to the bytes given.
+constexpr std::int64_t kRlePixelsPerByte = 2048;
+constexpr std::int64_t kRleMinPixels = 1024 * 1024;
+
 // Reads one BMP file image from the start of bytes. On success `consumed` is
 // bfSize, the number of bytes the image occupies. Throws BmpError on a
-// truncated, inconsistent or unsupported image.
-Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed);
+// truncated, inconsistent or unsupported image, and on one of more than
+// `maxPixels` pixels (never more than kMaxBmpPixels), refused before any
+// allocation.
+Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed,
+               std::int64_t maxPixels = kMaxBmpPixels);
 Bitmap ReadBmp(std::span<const std::uint8_t> bytes);
 Bitmap ReadBmpFile(const std::string& path);  // BmpError also when unreadable
 

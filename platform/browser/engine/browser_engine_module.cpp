@@ -2,11 +2,12 @@
 // pages and cookies, GBK for pages that declare no encoding, the frame
 // report script, downloads, the check for a newer version of every page),
 // its views, and the entry point the program looks up.
+#include <map>
 #include <type_traits>
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
+#include <QPointer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -58,6 +59,20 @@ class WebEngine final : public Engine {
     report.setWorldId(QWebEngineScript::MainWorld);
     report.setSourceCode(QString::fromLatin1(kFrameCompleteScript));
     p->scripts()->insert(report);
+    // A page never asks "leave this page?": the question would stand in the
+    // way of every navigation of the client and of its exit.
+    QWebEngineScript noUnload;
+    noUnload.setName(QStringLiteral("kavro-no-beforeunload"));
+    noUnload.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    noUnload.setRunsOnSubFrames(true);
+    noUnload.setWorldId(QWebEngineScript::MainWorld);
+    noUnload.setSourceCode(QStringLiteral(
+        "(function(){var add=EventTarget.prototype.addEventListener;"
+        "EventTarget.prototype.addEventListener=function(t,l,o){"
+        "if(String(t).toLowerCase()==='beforeunload')return;return add.call(this,t,l,o);};"
+        "try{Object.defineProperty(window,'onbeforeunload',{configurable:false,"
+        "get:function(){return null;},set:function(){}});}catch(e){}})();"));
+    p->scripts()->insert(noUnload);
     profile_ = p;
     setCheckEveryVisit(setup.checkEveryVisit);
     return p;
@@ -85,20 +100,43 @@ class WebEngine final : public Engine {
 
   void clearHistory(QWebEnginePage& page) override { page.history()->clear(); }
 
+  void cancelDownload(int id) override {
+    auto it = running_.find(id);
+    if (it != running_.end() && it->second) it->second->cancel();
+  }
+
  private:
+  // The program decides whether and where; the engine writes only the file
+  // the program planned, and tells how far it got and how it ended.
   void download(QWebEngineDownloadRequest* d) {
-    d->setDownloadDirectory(QString::fromStdString(host_->downloadFolder()));
+    DownloadOffer offer;
+    offer.page = d->page();
+    offer.url = d->url().toString().toStdString();
+    offer.suggestedName = d->suggestedFileName().toUtf8().toStdString();
+    offer.totalBytes = d->totalBytes();
+    const DownloadPlan plan = host_->downloadRequested(offer);
+    if (!plan.accept) {
+      d->cancel();
+      return;
+    }
+    d->setDownloadDirectory(QString::fromStdString(plan.folder));
+    d->setDownloadFileName(QString::fromStdString(plan.fileName));
     Host* host = host_;
-    QObject::connect(d, &QWebEngineDownloadRequest::isFinishedChanged, d, [d, host] {
+    const int id = plan.id;
+    running_[id] = d;
+    QObject::connect(d, &QWebEngineDownloadRequest::receivedBytesChanged, d, [d, host, id] {
+      host->downloadProgress(id, d->receivedBytes(), d->totalBytes());
+    });
+    QObject::connect(d, &QWebEngineDownloadRequest::isFinishedChanged, d, [this, d, host, id] {
       if (!d->isFinished()) return;
-      host->downloadFinished(
-          QDir(d->downloadDirectory()).filePath(d->downloadFileName()).toStdString(),
-          d->state() == QWebEngineDownloadRequest::DownloadCompleted);
+      running_.erase(id);
+      host->downloadFinished(id, d->state() == QWebEngineDownloadRequest::DownloadCompleted);
     });
     d->accept();
   }
 
   Host* host_;
+  std::map<int, QPointer<QWebEngineDownloadRequest>> running_;
   QWebEngineProfile* profile_ = nullptr;
   CheckEveryVisit* interceptor_ = nullptr;
 };

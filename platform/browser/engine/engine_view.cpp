@@ -2,7 +2,13 @@
 // control's events, frame completion through the injected report script.
 #include "platform/browser/engine/engine_view.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QWebEngineFindTextResult>
+#include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineScript>
+#include <QWebEngineSettings>
 
 #include "platform/browser/frame_report.h"
 
@@ -10,15 +16,41 @@ namespace platform::engine {
 
 namespace {
 std::string S(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Whether a page may go to url at all: web addresses and the browser's own
+// inner ones. Everything else (file:, smb:, mailto:, schemes of other
+// programs) would open a local thing or start another program.
+bool IsWebScheme(const QUrl& url) {
+  const QString s = url.scheme();
+  return s == QLatin1String("http") || s == QLatin1String("https") ||
+         s == QLatin1String("about") || s == QLatin1String("data") ||
+         s == QLatin1String("blob");
+}
 }  // namespace
 
 BrowserPage::BrowserPage(ViewEvents* events, QWebEngineProfile* profile)
-    : QWebEnginePage(profile, nullptr), events_(events) {}
+    : QWebEnginePage(profile, nullptr), events_(events) {
+  // An address of a scheme the engine does not know is never handed to the
+  // desktop (which would start the program registered for it).
+  settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  // The request tells whether the user's click or key started it; the
+  // window itself is made in createWindow, which the engine calls next.
+  connect(this, &QWebEnginePage::newWindowRequested, this,
+          [this](QWebEngineNewWindowRequest& request) {
+            windowUrl_ = request.requestedUrl();
+            windowByUser_ = request.isUserInitiated();
+          });
+  connect(this, &QWebEnginePage::printRequested, this, [this] { events_->printRequested(); });
+}
 
 bool BrowserPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   if (blankPending && isMainFrame && url == QUrl(QStringLiteral("about:blank"))) {
     blankPending = false;
     return true;
+  }
+  if (!IsWebScheme(url)) {
+    events_->navigationRefused(S(url.toString()));
+    return false;
   }
   // Server redirects continue a navigation that was already decided.
   if (type == NavigationTypeRedirect) return true;
@@ -33,8 +65,44 @@ void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const 
 }
 
 QWebEnginePage* BrowserPage::createWindow(WebWindowType) {
-  View* shown = events_->openWindow();
+  const QUrl url = windowUrl_;
+  const bool byUser = windowByUser_;
+  windowUrl_.clear();
+  windowByUser_ = false;
+  if (!url.isEmpty() && !IsWebScheme(url)) {
+    events_->navigationRefused(S(url.toString()));
+    return nullptr;
+  }
+  View* shown = events_->openWindow(S(url.toString()), byUser);
   return shown != nullptr ? shown->page() : nullptr;
+}
+
+void BrowserPage::javaScriptAlert(const QUrl&, const QString& msg) {
+  ScriptDialog d{ScriptDialog::Kind::Alert, S(msg), {}};
+  events_->scriptDialog(d);
+}
+
+bool BrowserPage::javaScriptConfirm(const QUrl&, const QString& msg) {
+  ScriptDialog d{ScriptDialog::Kind::Confirm, S(msg), {}};
+  return events_->scriptDialog(d);
+}
+
+bool BrowserPage::javaScriptPrompt(const QUrl&, const QString& msg, const QString& defaultValue,
+                                   QString* result) {
+  ScriptDialog d{ScriptDialog::Kind::Prompt, S(msg), S(defaultValue)};
+  if (!events_->scriptDialog(d)) return false;
+  if (result != nullptr) *result = QString::fromStdString(d.value);
+  return true;
+}
+
+QStringList BrowserPage::chooseFiles(FileSelectionMode mode, const QStringList&,
+                                     const QStringList& acceptedMimeTypes) {
+  std::vector<std::string> accepted;
+  for (const QString& a : acceptedMimeTypes) accepted.push_back(S(a));
+  QStringList files;
+  for (const std::string& f : events_->chooseFiles(mode == FileSelectOpenMultiple, accepted))
+    files << QString::fromStdString(f);
+  return files;
 }
 
 EngineView::EngineView(QWidget* parent, ViewEvents* events, QWebEngineProfile* profile)
@@ -84,5 +152,49 @@ void EngineView::runScript(const QString& script) {
 void EngineView::evaluate(const QString& script, std::function<void(const QVariant&)> done) {
   page_->runJavaScript(script, QWebEngineScript::ApplicationWorld, done);
 }
+
+void EngineView::goBack() { page_->triggerAction(QWebEnginePage::Back); }
+void EngineView::goForward() { page_->triggerAction(QWebEnginePage::Forward); }
+void EngineView::setZoom(double factor) { page_->setZoomFactor(factor); }
+
+void EngineView::find(const QString& text, bool backward, std::function<void(int, int)> done) {
+  QWebEnginePage::FindFlags flags;
+  if (backward) flags |= QWebEnginePage::FindBackward;
+  page_->findText(text, flags, [done](const QWebEngineFindTextResult& r) {
+    if (done) done(r.numberOfMatches(), r.activeMatch());
+  });
+}
+
+void EngineView::printToPdf(const QString& path, std::function<void(bool)> done) {
+  // One answer per call: the connection ends with its first report.
+  auto* conn = new QMetaObject::Connection;
+  *conn = QObject::connect(page_, &QWebEnginePage::pdfPrintingFinished, page_,
+                           [conn, done, path](const QString& file, bool ok) {
+                             if (file != path) return;
+                             QObject::disconnect(*conn);
+                             delete conn;
+                             if (done) done(ok);
+                           });
+  page_->printToPdf(path);
+}
+
+void EngineView::printWithDialog(QWidget* parent) {
+  auto* printer = new QPrinter(QPrinter::HighResolution);
+  QPrintDialog dialog(printer, parent);
+  if (dialog.exec() != QDialog::Accepted || !view_) {
+    delete printer;
+    return;
+  }
+  // The printer lives until the page is printed on it.
+  auto* conn = new QMetaObject::Connection;
+  *conn = QObject::connect(view_, &QWebEngineView::printFinished, view_, [conn, printer](bool) {
+    QObject::disconnect(*conn);
+    delete conn;
+    delete printer;
+  });
+  view_->print(printer);
+}
+
+long long EngineView::rendererPid() const { return page_->renderProcessPid(); }
 
 }  // namespace platform::engine

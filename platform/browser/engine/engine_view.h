@@ -24,9 +24,18 @@ class BrowserPage : public QWebEnginePage {
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int line, const QString& source) override;
   QWebEnginePage* createWindow(WebWindowType type) override;
+  void javaScriptAlert(const QUrl& origin, const QString& msg) override;
+  bool javaScriptConfirm(const QUrl& origin, const QString& msg) override;
+  bool javaScriptPrompt(const QUrl& origin, const QString& msg, const QString& defaultValue,
+                        QString* result) override;
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                          const QStringList& acceptedMimeTypes) override;
 
  private:
   ViewEvents* events_;
+  // The new-window request createWindow serves.
+  QUrl windowUrl_;
+  bool windowByUser_ = false;
 };
 
 class EngineView final : public View {
@@ -45,6 +54,13 @@ class EngineView final : public View {
   void reload() override;
   void runScript(const QString& script) override;
   void evaluate(const QString& script, std::function<void(const QVariant&)> done) override;
+  void goBack() override;
+  void goForward() override;
+  void setZoom(double factor) override;
+  void find(const QString& text, bool backward, std::function<void(int, int)> done) override;
+  void printToPdf(const QString& path, std::function<void(bool)> done) override;
+  void printWithDialog(QWidget* parent) override;
+  long long rendererPid() const override;
 
  private:
   QPointer<QWebEngineView> view_;

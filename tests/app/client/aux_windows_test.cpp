@@ -547,7 +547,7 @@ TEST(JpegPicture, DamagedDataIsAnErrorNotAPicture) {
   const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 20);
   EXPECT_THROW(app::DecodeJpeg(header), app::JpegError);
   const std::vector<std::uint8_t> png = [] {
-    const auto p = app::BuiltinPicture("message-error-32.png");
+    const auto p = app::BuiltinPicture("login-key.png");
     return std::vector<std::uint8_t>(p.begin(), p.end());
   }();
   EXPECT_THROW(app::DecodeJpeg(png), app::JpegError);

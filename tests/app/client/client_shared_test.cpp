@@ -3,11 +3,12 @@
 // the right-click filter over the registered browsers, and the frames.
 #include "app/client/client_shared.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "skin/controls/skin_button.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/skin_data.h"
+#include "skin/data/skin_messages.h"
 #include "skin/dialogs/skin_message.h"
 #include "skin/frame/form_frame.h"
 #include "ui/application.h"
@@ -77,9 +79,8 @@ TEST_F(ClientSharedTest, MessagesAnswerWithThePressedButton) {
     skin::TMsgDlgBtn press;  // mbHelp: close through the frame instead
     bool confirmed;
   };
-  const Row rows[] = {{"yes", skin::mbYes, true},
-                      {"no", skin::mbNo, false},
-                      {"closed", skin::mbHelp, false}};
+  const Row rows[] = {
+      {"yes", skin::mbYes, true}, {"no", skin::mbNo, false}, {"closed", skin::mbHelp, false}};
   for (const Row& row : rows) {
     shared_->message().OnShown = [&](skin::TbsMessageForm& f) {
       EXPECT_NE(f.button(skin::mbYes), nullptr) << row.name;
@@ -114,9 +115,9 @@ TEST_F(ClientSharedTest, RightClicksAreSwallowedOnlyInsideRegisteredBrowsers) {
     bool swallowed;
   };
   const Row rows[] = {
-      {browser, ui::WM_RBUTTONDOWN, true},   {inner, ui::WM_RBUTTONDOWN, true},
-      {inner, ui::WM_RBUTTONDBLCLK, true},   {inner, ui::WM_RBUTTONUP, false},
-      {inner, ui::WM_LBUTTONDOWN, false},    {other, ui::WM_RBUTTONDOWN, false},
+      {browser, ui::WM_RBUTTONDOWN, true},    {inner, ui::WM_RBUTTONDOWN, true},
+      {inner, ui::WM_RBUTTONDBLCLK, true},    {inner, ui::WM_RBUTTONUP, false},
+      {inner, ui::WM_LBUTTONDOWN, false},     {other, ui::WM_RBUTTONDOWN, false},
       {statusBar, ui::WM_RBUTTONDOWN, false}, {&window, ui::WM_RBUTTONDBLCLK, false},
   };
   for (const Row& row : rows) {
@@ -148,15 +149,43 @@ TEST_F(ClientSharedTest, FramesCarryTheCommonSettingsAndTheirWindowsRow) {
   EXPECT_EQ(frame->MagneticSize, 10);
   EXPECT_EQ(frame->DefMenuItemHeight(), 23);
   EXPECT_FALSE(frame->Magnetic);
-  EXPECT_EQ(frame->DefCaptionFont.name, "Arial");
-  EXPECT_EQ(frame->DefCaptionFont.height, 14);
-  EXPECT_TRUE(frame->DefCaptionFont.bold);
+  EXPECT_EQ(frame->DefCaptionFont().name, "Arial");
+  EXPECT_EQ(frame->DefCaptionFont().height, 14);
+  EXPECT_TRUE(frame->DefCaptionFont().bold);
 
   ui::Form console;
   skin::TbsFormFrame* c = app::MakeClientFrame(console, *shared_, app::frame_settings::kConsole);
   EXPECT_TRUE(c->BorderIcons().has(skin::biRollUp));
   EXPECT_FALSE(c->AlphaBlend());
   EXPECT_EQ(c->MagneticSize, 5);
+}
+
+// A form that writes down the skin notices it receives.
+class NoticeLog : public ui::Form {
+ public:
+  NoticeLog(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+
+ protected:
+  void wndProc(ui::Message& m) override {
+    if (m.id == static_cast<unsigned>(skin::SkinChanged)) log_.push_back(name_);
+    ui::Form::wndProc(m);
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::string name_;
+};
+
+TEST_F(ClientSharedTest, TheConsoleHearsOfASkinChangeFirst) {
+  std::vector<std::string> log;
+  NoticeLog other(log, "other");
+  NoticeLog console(log, "console");
+  shared_->attachConsole(console);
+  ASSERT_TRUE(shared_->selectStoredSkin(1));
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log.front(), "console") << "the console owns the skin data";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "console"), 1) << "and hears once";
+  EXPECT_EQ(std::count(log.begin(), log.end(), "other"), 1);
 }
 
 TEST_F(ClientSharedTest, ReportedFailuresAreShownAsErrorsAndKeepNoProxyPassword) {

@@ -118,6 +118,35 @@ TEST(ReadClassChoiceTest, TheSelectedIdAndItsDocbaseGiveTheClass) {
       {"empty value", {Id("", true)}, app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
       {"letters", {Id("abc", true)}, app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
       {"nothing before #", {Id("#db", true)}, app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      // Values that would carry header lines, or another path, into the
+      // class-entry request.
+      {"CR LF in the database",
+       {Id("7#db2\r\nX-Injected: 1", true)},
+       app::ClassChoice::Invalid,
+       -9999,
+       "old",
+       "",
+       "KVRCS"},
+      {"a tab in the database", {Id("7#d\tb", true)}, app::ClassChoice::Invalid, -9999, "old", "",
+       "KVRCS"},
+      {"DEL in the database", {Id("7#d\x7f", true)}, app::ClassChoice::Invalid, -9999, "old", "",
+       "KVRCS"},
+      {"CR LF in the docbase", {Id("7", true), Named("docbase7", "simA\r\nX: 1")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"LF in the docbase", {Id("7", true), Named("docbase7", "sim\nA")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"slash in the docbase", {Id("7", true), Named("docbase7", "a/b")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"backslash in the docbase", {Id("7", true), Named("docbase7", "a\\b")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"? in the docbase", {Id("7", true), Named("docbase7", "a?b=1")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"# in the docbase", {Id("7", true), Named("docbase7", "a#b")},
+       app::ClassChoice::Invalid, -9999, "old", "", "KVRCS"},
+      {"a bad docbase of an unchosen class", {Id("7", true), Id("8", false),
+       Named("docbase8", "a/b\r\n")}, app::ClassChoice::Chosen, 7, "old", "", "KVRCS"},
+      {"non-ASCII stays", {Id("7#数据库", true), Named("docbase7", "模拟")},
+       app::ClassChoice::Chosen, 7, "数据库", "模拟", "模拟"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -354,6 +383,12 @@ TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
   WAIT_TRUE(course_->bsSkinButton2->focused(), 2000);
   // Tab wraps from 退出系统 into the page and back out of it, past the
   // page's own stops, to 登录班级.
+  const auto inPage = [this] {
+    return QApplication::focusWidget() != nullptr &&
+           course_->WBHost()->holds(QApplication::focusWidget());
+  };
+  QTest::keyClick(window, Qt::Key_Tab);
+  WAIT_TRUE(inPage(), 2000);
   bool reached = false;
   for (int i = 0; i < 12 && !reached; ++i) {
     QTest::keyClick(window, Qt::Key_Tab);
@@ -361,6 +396,11 @@ TEST_F(CourseFormTest, TabLeavesThePageForTheButtonsWhichSpaceAndEnterPress) {
     reached = course_->bsSkinButton1->focused();
   }
   ASSERT_TRUE(reached);
+  // Shift+Tab goes back into the page.
+  QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+  WAIT_TRUE(inPage(), 2000);
+  course_->bsSkinButton1->setFocus();
+  WAIT_TRUE(course_->bsSkinButton1->focused(), 2000);
   // Nothing chosen on the page: Space presses the button, which says so.
   QTest::keyClick(window, Qt::Key_Space);
   EXPECT_TRUE(lastMessageIs(app::texts::kChooseClass, skin::TMsgDlgType::mtInformation));
@@ -408,6 +448,17 @@ TEST_F(CourseFormTest, PagesWithoutAUsableChoiceTellTheTeacherAndSendNothing) {
       {"letters", "<input type='radio' name='id' value='abc' checked>",
        app::texts::kInvalidClassValue},
       {"an empty value", "<input type='radio' name='id' value='' checked>",
+       app::texts::kInvalidClassValue},
+      {"header lines after the database",
+       "<input type='radio' name='id' value='7#db2&#13;&#10;X-Injected: 1' checked>",
+       app::texts::kInvalidClassValue},
+      {"header lines in the docbase",
+       "<input type='radio' name='id' value='7' checked>"
+       "<input type='hidden' name='docbase7' value='simA&#13;&#10;X-Injected: 1'>",
+       app::texts::kInvalidClassValue},
+      {"a path in the docbase",
+       "<input type='radio' name='id' value='7' checked>"
+       "<input type='hidden' name='docbase7' value='../simA'>",
        app::texts::kInvalidClassValue},
   };
   const std::size_t requests = server_->log().size();

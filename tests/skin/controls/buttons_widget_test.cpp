@@ -526,6 +526,7 @@ TEST_F(ButtonTest, EnterClicksTheDefaultOrTheFocusedButtonAndEscapeTheCancelOne)
   EXPECT_EQ(form_->modalResult(), ui::mrOk);
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_EQ(cancelClicks, 1);
+  EXPECT_EQ(form_->modalResult(), ui::mrNone) << "a button without a result copies its 0 too";
 
   // A focused button takes Enter itself, once; the default one is not clicked.
   other->setFocus();

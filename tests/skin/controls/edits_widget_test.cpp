@@ -5,12 +5,15 @@
 // limits and highlight, and that no key or menu lets the secret reach the
 // clipboard.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,72 @@ TEST_F(Edits, ReadOnlyRefusesEditsAndAutoSelectSelectsOnTab) {
   EXPECT_EQ(first->selLength(), 2);
 }
 
+// How many pixels of the box show the system's selection highlight.
+int HighlightedPixels(ui::Control& c) {
+  const QImage img = c.widget()->grab().toImage();
+  const Color highlight = gfx::SystemColor(gfx::SysColor::Highlight);
+  int n = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) n += Color::fromPixel(img.pixel(x, y)) == highlight;
+  return n;
+}
+
+TEST_F(Edits, TheSelectionOutlivesTheFocusAndShowsMeanwhileOnlyWithoutHideSelection) {
+  auto* e = place<skin::TbsSkinEdit>(150, 21, nullptr);
+  auto* other = place<skin::TbsSkinEdit>(100, 21, nullptr);
+  EXPECT_TRUE(e->HideSelection());
+  e->setAutoSelect(false);  // the focus coming back keeps the selection
+  e->setEditText("classroom 12");
+  e->lineEdit()->setFocus();
+  ASSERT_TRUE(e->focused());
+  e->setSelection(2, 5);
+  EXPECT_GT(HighlightedPixels(*e), 20) << "a focused box shows its selection";
+  for (bool hide : {true, false}) {
+    e->setHideSelection(hide);
+    other->lineEdit()->setFocus();
+    ASSERT_FALSE(e->focused());
+    EXPECT_EQ(e->selStart(), 2) << "hide " << hide;
+    EXPECT_EQ(e->selLength(), 5) << "hide " << hide;
+    if (hide) {
+      EXPECT_EQ(HighlightedPixels(*e), 0) << "hidden while the focus is elsewhere";
+    } else {
+      EXPECT_GT(HighlightedPixels(*e), 20) << "shown while the focus is elsewhere";
+    }
+    e->lineEdit()->setFocus();
+    ASSERT_TRUE(e->focused());
+    EXPECT_EQ(e->selLength(), 5);
+    EXPECT_GT(HighlightedPixels(*e), 20);
+  }
+}
+
+TEST_F(Edits, ADisabledBoxLooksDisabledAndTakesNoHover) {
+  auto* e = place<skin::TbsSkinEdit>(100, 21, &skin_->data());
+  auto* plain = place<skin::TbsSkinEdit>(100, 21, nullptr);
+  e->setEnabled(false);
+  plain->setEnabled(false);
+  // Grey of the skin picture: round(0.3 red + 0.59 green + 0.11 blue).
+  const auto grey = [](Color c) {
+    const int v =
+        static_cast<int>(std::nearbyint(0.3 * c.red() + 0.59 * c.green() + 0.11 * c.blue()));
+    return Color::rgb(v, v, v);
+  };
+  for (bool pointerOver : {false, true}) {
+    if (pointerOver) {
+      e->perform(ui::CM_MOUSEENTER);
+      plain->perform(ui::CM_MOUSEENTER);
+    }
+    EXPECT_FALSE(e->hot()) << "pointer over " << pointerOver;
+    EXPECT_EQ(PixelOf(*e, 1, 1), grey(Source(1, 1))) << "the normal picture, in grey";
+    EXPECT_EQ(PixelOf(*e, 5, 10), grey(Source(5, 10)));
+    EXPECT_EQ(PixelOf(*plain, 10, 10), gfx::SystemColor(gfx::SysColor::ButtonFace));
+  }
+  e->setEnabled(true);
+  EXPECT_TRUE(e->hot()) << "the pointer is still over it";
+  EXPECT_EQ(PixelOf(*e, 1, 1), Source(1, 31));
+  plain->setEnabled(true);
+  EXPECT_EQ(PixelOf(*plain, 10, 10), gfx::SystemColor(gfx::SysColor::Window));
+}
+
 TEST_F(Edits, ChineseComesThroughTheInputMethod) {
   auto* e = place<skin::TbsSkinEdit>(100, 21, &skin_->data());
   e->lineEdit()->setFocus();
@@ -204,6 +273,27 @@ TEST_F(Edits, AHundredThousandCharacterPasteIsTakenWhole) {
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(e->Text().size(), 100000u);
   e->widget()->grab();
+}
+
+TEST_F(Edits, ShiftF10AndTheMenuKeyOpenTheEditMenu) {
+  app::LoadedBuiltinSkin builtin(0);
+  auto* frame = new skin::TbsFormFrame(form_.get());
+  frame->setSkinData(&builtin.data);
+  auto* e = place<skin::TbsSkinEdit>(100, 21, &builtin.data);
+  e->lineEdit()->setFocus();
+  QTest::keyClick(e->lineEdit(), Qt::Key_F10);
+  EXPECT_EQ(e->contextMenu(), nullptr);
+  QTest::keyClick(e->lineEdit(), Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_NE(e->contextMenu(), nullptr);
+  EXPECT_TRUE(frame->SkinMenu().Visible());
+  EXPECT_EQ(e->contextMenu()->items().item(0)->caption(), "撤销");
+  frame->SkinMenu().CloseAllMenus();
+  QTRY_VERIFY(!frame->SkinMenu().Visible());
+  // What the Menu key sends.
+  QContextMenuEvent fromKey(QContextMenuEvent::Keyboard, QPoint(5, 5), e->lineEdit()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(e->lineEdit(), &fromKey);
+  ASSERT_NE(e->contextMenu(), nullptr);
+  EXPECT_TRUE(frame->SkinMenu().Visible());
 }
 
 TEST_F(Edits, TheSkinnedEditMenuActsAndIsFreedAfterItsItemRan) {

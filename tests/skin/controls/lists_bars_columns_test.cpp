@@ -17,6 +17,7 @@
 #include "skin/controls/skin_list_box.h"
 #include "skin/controls/skin_scroll_bar.h"
 #include "skin/data/control_data.h"
+#include "support/qt_wait.h"
 #include "test_skin.h"
 #include "ui/form.h"
 #include "ui/graphics/color.h"
@@ -403,6 +404,43 @@ TEST_F(ListsBeyondOneColumn, TheCaptionBarTakesItsHeightOrLiesInTheSectionsCapti
   EXPECT_EQ(list_->height(), 60 + 4 * 18 - 38);
   list_->setCaptionMode(false);
   EXPECT_TRUE(gfx::IsNullRect(list_->captionRect()));
+}
+
+TEST_F(ListsBeyondOneColumn, ItemsTakeTheSectionsStateColoursAlsoWithTheDefaultFont) {
+  controlstest::TestSkin skin(
+      {"coloured:listbox"},
+      "[coloured]\nfontcolor=1118481\nactivefontcolor=2236962\nfocusfontcolor=3355443\n" +
+          std::string(kSections).substr(8),
+      {controlstest::CoordinatePicture(200, 100, 7)});
+  std::vector<gfx::Color> colours(3);
+  list_->OnDrawItem = [&](ui::Control&, gfx::Canvas& c, int index, const Rect&, unsigned) {
+    if (index >= 0 && index < 3) colours[static_cast<std::size_t>(index)] = c.font().color;
+  };
+  list_->SetSkinDataName("coloured");
+  list_->SetSkinData(&skin.data());
+  list_->setItems({"a", "b", "c"});
+  list_->setItemIndex(1);
+  auto* other = new ui::WinControl(form_.get());
+  other->setParent(form_.get());
+  other->setBounds(400, 10, 50, 20);
+  other->setTabStop(true);
+  for (bool useSkinFont : {true, false}) {
+    list_->setUseSkinFont(useSkinFont);
+    for (bool focused : {true, false}) {
+      if (focused) {
+        list_->setFocus();
+      } else {
+        other->setFocus();
+      }
+      WAIT_TRUE(list_->focused() == focused, 1000);
+      colours.assign(3, gfx::kWhite);
+      list_->widget()->grab();
+      const std::string what = std::string(focused ? "focused" : "unfocused") + ", skin font " +
+                               (useSkinFont ? "on" : "off");
+      EXPECT_EQ(colours[0], gfx::Color(0x111111)) << "plain item, " << what;
+      EXPECT_EQ(colours[1], gfx::Color(focused ? 0x333333 : 0x222222)) << "chosen item, " << what;
+    }
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "skin/controls/skin_combo_box.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/data/control_data.h"
+#include "support/qt_wait.h"
 #include "ui/form.h"
 #include "ui/keys.h"
 #include "ui/monitor.h"
@@ -67,6 +68,19 @@ TEST(ComboArithmetic, PagingAndTheTypedPrefix) {
   EXPECT_EQ(skin::FindItemWithPrefix(items, "a", 3), 1);  // wraps
   EXPECT_EQ(skin::FindItemWithPrefix(items, "ABD", -1), 3);
   EXPECT_EQ(skin::FindItemWithPrefix(items, "x", -1), -1);
+  // Letters beyond ASCII match in either case; other characters exactly.
+  const std::vector<std::string> wide{"Äpfel", "éclair", "ÉTÉ", "Журнал", "班级一", "straße"};
+  struct Row {
+    const char* prefix;
+    int after;
+    int found;
+  } rows[] = {
+      {"ä", -1, 0},       {"ÄP", -1, 0},     {"É", -1, 1},      {"é", 1, 2},
+      {"ét", -1, 2},      {"ж", -1, 3},      {"жУР", -1, 3},    {"班", -1, 4},
+      {"班级二", -1, -1}, {"STRAßE", -1, 5}, {"Straße", -1, 5}, {"a", -1, -1},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(skin::FindItemWithPrefix(wide, r.prefix, r.after), r.found) << r.prefix;
 }
 
 TEST(ListArithmetic, HeightsRowsAndHits) {
@@ -492,6 +506,63 @@ TEST_F(ComboOnForm, BadValuesAreRefusedOrHarmless) {
   EXPECT_TRUE(combo_->droppedDown());
   combo_->CloseUp(true);
   combo_->setBounds(10, 10, 150, 20);
+}
+
+TEST_F(ComboOnForm, TheOpenListShowsTheCombosExtentAndCaption) {
+  items(20);
+  gfx::Font captionFont;
+  captionFont.name = "Arial";
+  captionFont.height = 17;
+  combo_->setHorizontalExtent(600);
+  combo_->setListBoxCaptionMode(true);
+  combo_->setListBoxCaption("班级");
+  combo_->setListBoxDefaultCaptionFont(captionFont);
+  combo_->setListBoxCaptionAlignment(skin::TextAlignment::Center);
+  const gfx::Rect button = combo_->places().button;
+  liststest::Press(*combo_, button.left + 3, button.top + 3);
+  liststest::Release(*combo_, button.left + 3, button.top + 3);
+  ASSERT_TRUE(combo_->droppedDown());
+  skin::TbsPopupListBox& list = combo_->popupList();
+  EXPECT_EQ(list.HorizontalExtent(), 600);
+  ASSERT_NE(list.hScrollBar(), nullptr);
+  EXPECT_TRUE(list.hScrollBar()->visible()) << "600 pixels of text in a 150-pixel list";
+  EXPECT_TRUE(list.CaptionMode());
+  EXPECT_FALSE(gfx::IsNullRect(list.captionRect()));
+  EXPECT_EQ(list.Caption(), "班级");
+  EXPECT_EQ(list.DefaultCaptionFont().height, 17);
+  EXPECT_EQ(list.CaptionAlignment(), skin::TextAlignment::Center);
+  key(ui::VK_ESCAPE);
+}
+
+TEST_F(ComboOnForm, TheItemTakesTheSectionsStateColoursAlsoWithTheDefaultFont) {
+  app::LoadedBuiltinSkin skin(0);
+  combo_->SetSkinData(&skin.data);
+  const auto* s = combo_->SectionAs<skin::TbsDataSkinComboBox>();
+  ASSERT_NE(s, nullptr);
+  ASSERT_NE(s->fontColor, s->focusFontColor);
+  auto* other = new ui::WinControl(form_.get());
+  other->setParent(form_.get());
+  other->setBounds(10, 200, 80, 20);
+  other->setTabStop(true);
+  items(3);
+  combo_->setItemIndex(1);
+  gfx::Color drawn;
+  combo_->OnComboBoxDrawItem = [&](ui::Control&, gfx::Canvas& c, int, const gfx::Rect&, unsigned) {
+    drawn = c.font().color;
+  };
+  for (bool useSkinFont : {true, false}) {
+    combo_->setUseSkinFont(useSkinFont);
+    combo_->setFocus();
+    WAIT_TRUE(combo_->focused(), 1000);
+    drawn = gfx::Color(0x010203);
+    combo_->widget()->grab();
+    EXPECT_EQ(drawn, s->focusFontColor) << "focused, skin font " << useSkinFont;
+    other->setFocus();
+    WAIT_TRUE(!combo_->focused(), 1000);
+    drawn = gfx::Color(0x010203);
+    combo_->widget()->grab();
+    EXPECT_EQ(drawn, s->fontColor) << "unfocused, skin font " << useSkinFont;
+  }
 }
 
 TEST_F(ComboOnForm, ASkinChangeWhileOpenKeepsTheListUsableAndDestructionWhileOpenIsSafe) {

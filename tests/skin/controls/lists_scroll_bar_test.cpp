@@ -10,6 +10,7 @@
 #include "resources/builtin_skins.h"
 #include "skin/controls/scroll_bar_layout.h"
 #include "skin/controls/skin_scroll_bar.h"
+#include "skin/data/control_data.h"
 #include "ui/form.h"
 #include "ui/scheduler.h"
 
@@ -174,6 +175,28 @@ TEST_F(ScrollBarOnForm, DraggingTheThumbFollowsThePointerAndEndsWithOnLastChange
   liststest::Release(*bar_, x, y + 1000);
   EXPECT_EQ(last, 1);
   EXPECT_FALSE(bar_->hasCapture());
+}
+
+TEST_F(ScrollBarOnForm, ABothBarsCornerMarkerContinuesItsTrackInEverySkin) {
+  bar_->setKind(skin::TbsScrollBarKind::sbHorizontal);
+  bar_->setBoth(true);
+  bar_->setBounds(10, 10, 200, 19);
+  for (int index = 0; index < 6; ++index) {
+    app::LoadedBuiltinSkin skin(index);
+    bar_->SetSkinData(&skin.data);
+    ASSERT_NE(bar_->SectionIndex(), -1) << index;
+    const auto* s = dynamic_cast<const skin::TbsDataSkinScrollBarControl*>(
+        skin.data.ControlDataList()[static_cast<std::size_t>(bar_->SectionIndex())].get());
+    ASSERT_NE(s, nullptr);
+    ASSERT_FALSE(gfx::IsNullRect(s->trackArea)) << index;
+    const gfx::Bitmap& pic = *skin.data.ActivePicture(s->pictureIndex);
+    // The marker, the last 19 pixels, starts with the track's top-left pixel.
+    const gfx::Bitmap shot(bar_->widget()->grab().toImage());
+    EXPECT_EQ(shot.pixel(bar_->width() - 19, 0),
+              pic.pixel(s->skinRect.left + s->trackArea.left, s->skinRect.top + s->trackArea.top))
+        << "skin " << index;
+    bar_->SetSkinData(nullptr);
+  }
 }
 
 TEST_F(ScrollBarOnForm, ASkinChangeOrDestructionMidDragLeavesNothingPressedOrCaptured) {

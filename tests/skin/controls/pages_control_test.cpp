@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "resources/builtin_skins.h"
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/skin_page_control.h"
 #include "skin/controls/skin_up_down.h"
 #include "skin/data/control_data.h"
@@ -75,14 +76,37 @@ class PageControlTest : public ::testing::Test {
     return pc_->widget()->mapTo(pc_->widget()->window(), QPoint(p.x, p.y));
   }
   // Whether the tab's left end (tableftoffset columns, the ends are copied
-  // unstretched) shows that area of the picture.
-  bool tabShows(const gfx::Bitmap& img, int tab, const gfx::Rect& area) {
+  // unstretched) shows that area of the picture; the focus mark's line
+  // (when marked) is left out.
+  bool tabShows(const gfx::Bitmap& img, int tab, const gfx::Rect& area, bool marked = false) {
     const gfx::Rect r = pc_->tabRect(tab);
+    const gfx::Rect mark = skin::FocusMarkRect({0, 0, r.width(), r.height()});
     const int ends = section()->tabLeftOffset;
     for (int y = 0; y < r.height(); ++y)
-      for (int x = 0; x < ends; ++x)
+      for (int x = 0; x < ends; ++x) {
+        const bool onMark = (x == mark.left && y >= mark.top && y < mark.bottom) ||
+                            ((y == mark.top || y == mark.bottom - 1) && x >= mark.left);
+        if (marked && onMark) continue;
         if (img.pixel(r.left + x, r.top + y) != picture().pixel(area.left + x, area.top + y))
           return false;
+      }
+    return true;
+  }
+  // Whether the tab carries the focus mark: every second pixel of the
+  // mark's frame, from its top-left corner, in the colour that stands out
+  // from the face under it (the face read from the pixel beside the dot).
+  bool tabMarked(const gfx::Bitmap& img, int tab) {
+    const gfx::Rect r = pc_->tabRect(tab);
+    const gfx::Rect mark = skin::FocusMarkRect({0, 0, r.width(), r.height()});
+    if (mark.width() <= 0) return false;
+    for (int x = mark.left; x < mark.right; x += 2) {
+      const gfx::Color dot = img.pixel(r.left + x, r.top + mark.top);
+      if (dot != gfx::kBlack && dot != gfx::kWhite) return false;
+    }
+    for (int y = mark.top; y < mark.bottom; y += 2) {
+      const gfx::Color dot = img.pixel(r.left + mark.left, r.top + y);
+      if (dot != gfx::kBlack && dot != gfx::kWhite) return false;
+    }
     return true;
   }
 
@@ -249,9 +273,12 @@ TEST_F(PageControlTest, TabLooksFollowHoverSelectionAndFocus) {
   // Focused, the selected tab shows focustabrect.
   pc_->setFocus();
   WAIT_TRUE(pc_->focused(), 1000);
-  EXPECT_TRUE(tabShows(shot(), 0, s.focusTabRect));
+  EXPECT_TRUE(tabShows(shot(), 0, s.focusTabRect, true));
+  EXPECT_TRUE(tabMarked(shot(), 0));
+  EXPECT_FALSE(tabMarked(shot(), 1));
   focusElsewhere();
   EXPECT_TRUE(tabShows(shot(), 0, s.activeTabRect));
+  EXPECT_FALSE(tabMarked(shot(), 0));
 }
 
 TEST_F(PageControlTest, TheTabFontTakesTheColourOfEachLook) {

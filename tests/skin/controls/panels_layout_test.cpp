@@ -67,19 +67,22 @@ TEST(ExPanelLayout, DefaultStripButtonsFromTheTop) {
 }
 
 TEST(ExPanelLayout, SkinnedButtonsTakeTheirPictureSizesTwoPixelsApart) {
-  // A 21-pixel caption area: 15- and 14-pixel pictures centred at 3 and 3.
-  const Rect area{6, 0, 152, 21};
+  // A 21-pixel caption area at (6, 3): the buttons hang from its top edge,
+  // close at its right end, the roll button left of it; they are not
+  // centred in the area.
+  const Rect area{6, 3, 152, 24};
   skin::ExPanelCaptionLayout l = skin::SkinnedExPanelBar(area, {15, 15}, {13, 14}, true, true);
   EXPECT_EQ(l.close, (Rect{137, 3, 152, 18}));
   EXPECT_EQ(l.roll, (Rect{122, 3, 135, 17}));
-  EXPECT_EQ(l.text, (Rect{6, 0, 122, 21}));
+  EXPECT_EQ(l.text, (Rect{6, 3, 122, 24}));
   l = skin::SkinnedExPanelBar(area, {15, 15}, {13, 14}, false, true);
   EXPECT_EQ(l.roll, (Rect{139, 3, 152, 17}));
-  const Rect strip{0, 44, 21, 300};
+  // Strip: from the area's top-left corner downwards.
+  const Rect strip{3, 44, 24, 300};
   l = skin::SkinnedExPanelStrip(strip, {15, 15}, {13, 14}, true, true);
   EXPECT_EQ(l.close, (Rect{3, 44, 18, 59}));
-  EXPECT_EQ(l.roll, (Rect{4, 61, 17, 75}));
-  EXPECT_EQ(l.text, (Rect{0, 75, 21, 300}));
+  EXPECT_EQ(l.roll, (Rect{3, 61, 16, 75}));
+  EXPECT_EQ(l.text, (Rect{3, 75, 24, 300}));
 }
 
 TEST(SplitterLayout, SizeHeldBetweenTheMinimumAndTheRoomLeft) {

@@ -36,15 +36,29 @@ int RedSkinIndex() {
   return 0;
 }
 
-// One paint of a control through its window procedure, into a bitmap of its size.
-gfx::Bitmap PaintOf(ui::Control& c) {
+// One paint of a control through its window procedure, into a bitmap of its
+// size that starts in the given colour.
+gfx::Bitmap PaintOf(ui::Control& c, gfx::Color start = gfx::kBlack) {
   gfx::Bitmap b(c.width(), c.height());
+  b.fill(start);
   gfx::Canvas canvas(b);
   ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
   c.windowProc(erase);
   ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
   c.windowProc(paint);
   return b;
+}
+
+// How many pixels of the control one paint left as they were: the bitmap
+// starts in a colour none of the looks uses, so a look that covers its
+// control answers 0 and a paint that drew nothing answers every pixel.
+int UnpaintedPixels(ui::Control& c) {
+  const gfx::Color unpainted = gfx::Color::rgb(3, 251, 7);
+  const gfx::Bitmap b = PaintOf(c, unpainted);
+  int n = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) n += b.pixel(x, y) == unpainted ? 1 : 0;
+  return n;
 }
 
 template <class T>
@@ -132,6 +146,9 @@ TEST(SkinPanel, BorderNoneTilesTheClientTextureAndGivesChildrenTheWholePanel) {
 
 TEST(SkinPanel, EmptySkinCaptionRectShowsNoCaptionEvenInCaptionMode) {
   PanelForm f;
+  auto* s = Section<skin::TbsDataSkinPanelControl>(f.skin.data, "panel");
+  ASSERT_NE(s, nullptr);
+  s->captionRect = {};
   auto* p = f.add<skin::TbsSkinPanel>(10, 10, 160, 80);
   p->setCaptionMode(true);
   p->setCaption("");
@@ -274,8 +291,8 @@ TEST(SkinExPanel, RolledPanelOfEachKindKeepsItsRolledSizeOnResize) {
     p->setBounds(0, 0, 400, 450);
     EXPECT_EQ(sideways ? p->width() : p->height(), r.rolled) << what;
     EXPECT_EQ(sideways ? p->height() : p->width(), sideways ? 450 : 400) << what;
-    // Painting the rolled panel at its new size works in both looks.
-    EXPECT_FALSE(PaintOf(*p).empty());
+    // The rolled panel at its new size is painted all over in both looks.
+    EXPECT_EQ(UnpaintedPixels(*p), 0) << what;
     p->setRollState(false);
     EXPECT_EQ(sideways ? p->width() : p->height(), sideways ? 193 : 300) << what;
     EXPECT_EQ(p->RealWidth(), 0);
@@ -346,9 +363,36 @@ TEST(SkinExPanel, CaptionButtonsFollowThePointer) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(SkinExPanel, TheKeyboardRollsAFocusedPanelWhoseRollButtonIsMarked) {
+  PanelForm f;
+  auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100, false);
+  ASSERT_TRUE(f.show());
+  EXPECT_TRUE(p->tabStop());
+  p->setFocus();
+  WAIT_TRUE(p->focused(), 2000);
+  // The mark: every second pixel of the roll button's outline (118,3,133,18)
+  // in black or white against the face, from its top-left corner.
+  gfx::Bitmap b = PaintOf(*p);
+  for (int x = 118; x < 133; x += 2) {
+    const gfx::Color dot = b.pixel(x, 3);
+    EXPECT_TRUE(dot == gfx::kBlack || dot == gfx::kWhite) << x;
+  }
+  QTest::keyClick(p->widget(), Qt::Key_Space);
+  EXPECT_TRUE(p->RollState());
+  EXPECT_EQ(p->height(), 21);
+  QTest::keyClick(p->widget(), Qt::Key_Return);
+  EXPECT_FALSE(p->RollState());
+  // Without a roll button the panel is no stop of the Tab key.
+  p->setShowRollButton(false);
+  EXPECT_FALSE(p->tabStop());
+  QTest::keyClick(p->widget(), Qt::Key_Space);
+  EXPECT_FALSE(p->RollState());
+}
+
 TEST(SkinExPanel, DefaultButtonLooksFromTheArithmetic) {
   PanelForm f;
   auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100, false);
+  p->setTabStop(false);  // unfocused: the focus mark has a test of its own
   ASSERT_TRUE(f.show());
   QTest::mouseMove(f.win(), QPoint(10 + 125, 10 + 10));
   WAIT_TRUE(p->Button(1).mouseIn, 2000);
@@ -376,7 +420,7 @@ TEST(SkinExPanel, SkinWithoutRolledPictureAndKindChangeWhileRolled) {
   p->setDefaultCaptionHeight(25);
   p->setRollState(true);
   EXPECT_EQ(p->height(), 25) << "an empty rolled picture rolls to the default caption height";
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
   // Turning a panel rolled up and down into one rolled sideways keeps the
   // saved height for its own direction.
   p->setRollKind(TbsExPanelRollKind::rkRollHorizontal);
@@ -468,7 +512,6 @@ TEST(SkinSplitter, DragStopsAtBothNeighboursMinimumsAndEscapeCancels) {
   QTest::mousePress(f.win(), Qt::LeftButton, {}, QPoint(s->left() + 1, 50));
   QTest::mouseRelease(f.win(), Qt::LeftButton, {}, QPoint(0, 50));
   EXPECT_EQ(left->width(), before);
-  EXPECT_GE(left->width(), 0);
 }
 
 TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
@@ -486,9 +529,8 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
                                  gfx::Size{3, 200}, gfx::Size{400, 2}}) {
         c->setBounds(0, 0, sz.width, sz.height);
         if (c->width() > 0 && c->height() > 0) {
-          EXPECT_FALSE(PaintOf(*c).empty()) << name;
+          EXPECT_EQ(UnpaintedPixels(*c), 0) << name << " " << sz.width << "x" << sz.height;
         }
-        EXPECT_GE(c->width(), 0);
       }
     }
   }
@@ -505,7 +547,7 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
   s->captionRect = {-50, -50, 5000, 30};
   s->checkImageRect = {-10, -10, 4000, 4000};
   p->ChangeSkinData();
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
   s->pictureIndex = 99;
   p->ChangeSkinData();
   EXPECT_EQ(p->SectionIndex(), -1) << "a missing picture gives the default look";
@@ -513,7 +555,7 @@ TEST(SkinPanels, HostileInputPaintsWithoutHarm) {
   s->pictureIndex = -1;
   s->bgPictureIndex = 1000;
   p->ChangeSkinData();
-  EXPECT_FALSE(PaintOf(*p).empty());
+  EXPECT_EQ(UnpaintedPixels(*p), 0);
 }
 
 TEST(SkinExPanel, SkinSwitchWhilePressedLeavesNothingCaptured) {
@@ -627,15 +669,15 @@ TEST(SkinExPanel, SkinnedBarStripAndButtonPicturesFromTheSection) {
   PanelForm f;
   const gfx::Bitmap& pic = f.picture(0);
   auto* p = f.add<skin::TbsSkinExPanel>(10, 10, 150, 100);
-  // expanel: skinrect 96 wide, captionrect (6,0,52,21): the caption area
-  // is (6,0,106,21); close 15x15 at its right end, centred: (91,3); the
-  // roll button (vrollbuttonrect 15x15) 2 pixels left of it: (74,3).
+  // expanel: skinrect 96 wide, captionrect (6,3,91,18): the caption area
+  // is (6,3,145,18); close 15x15 at its top-right corner: (130,3); the
+  // roll button (vrollbuttonrect 15x15) 2 pixels left of it: (113,3).
   gfx::Bitmap b = PaintOf(*p);
-  EXPECT_EQ(p->Button(0).rect, (Rect{91, 3, 106, 18}));
-  EXPECT_EQ(p->Button(1).rect, (Rect{74, 3, 89, 18}));
+  EXPECT_EQ(p->Button(0).rect, (Rect{130, 3, 145, 18}));
+  EXPECT_EQ(p->Button(1).rect, (Rect{113, 3, 128, 18}));
   for (const gfx::Point d : {gfx::Point{0, 0}, {7, 7}, {14, 14}}) {
-    EXPECT_EQ(b.pixel(91 + d.x, 3 + d.y), pic.pixel(2 + d.x, 276 + d.y));  // closebuttonrect
-    EXPECT_EQ(b.pixel(74 + d.x, 3 + d.y), pic.pixel(2 + d.x, 293 + d.y));  // vrollbuttonrect
+    EXPECT_EQ(b.pixel(130 + d.x, 3 + d.y), pic.pixel(2 + d.x, 276 + d.y));  // closebuttonrect
+    EXPECT_EQ(b.pixel(113 + d.x, 3 + d.y), pic.pixel(2 + d.x, 293 + d.y));  // vrollbuttonrect
   }
   // Rolled up: the bar is rollvskinrect (2,194,98,215) in three parts, ends
   // of 6 and 44; the roll button shows vrestorebuttonrect (53,293).
@@ -644,8 +686,8 @@ TEST(SkinExPanel, SkinnedBarStripAndButtonPicturesFromTheSection) {
   ASSERT_EQ(b.height(), 21);
   EXPECT_EQ(b.pixel(0, 0), pic.pixel(2, 194));
   EXPECT_EQ(b.pixel(149, 20), pic.pixel(97, 214));
-  EXPECT_EQ(b.pixel(120, 10), pic.pixel(2 + 96 - 30, 204));
-  EXPECT_EQ(b.pixel(74 + 7, 3 + 7), pic.pixel(53 + 7, 293 + 7));
+  EXPECT_EQ(b.pixel(108, 10), pic.pixel(2 + 96 - 42, 204));  // the fixed right end
+  EXPECT_EQ(b.pixel(113 + 7, 3 + 7), pic.pixel(53 + 7, 293 + 7));
   // Rolled sideways: rollhskinrect (100,194,121,274) stacked, ends of 44 and 6.
   p->setRollState(false);
   p->setRollKind(TbsExPanelRollKind::rkRollHorizontal);

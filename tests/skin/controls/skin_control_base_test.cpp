@@ -15,6 +15,7 @@
 #include "support/qt_wait.h"
 #include "test_skin.h"
 #include "ui/form.h"
+#include "ui/graphics/canvas.h"
 
 namespace {
 
@@ -187,15 +188,64 @@ TEST_F(SkinControlBase, TheMaskShapesTheWindowAndASectionWithoutOneUnshapesIt) {
   EXPECT_FALSE(c->hasRegion());
 }
 
+// Counts what a paint looks up and draws, and lets the test paint it into a
+// bitmap of its own.
+class PaintProbe : public skin::TbsSkinCustomControl {
+ public:
+  using TbsSkinCustomControl::TbsSkinCustomControl;
+  using TbsSkinCustomControl::paint;
+  void ReadSkinSection() override {
+    ++lookups;
+    TbsSkinCustomControl::ReadSkinSection();
+  }
+  void DrawDefaultImage(gfx::Bitmap& b) override {
+    ++draws;
+    TbsSkinCustomControl::DrawDefaultImage(b);
+  }
+  void DrawSkinImage(gfx::Bitmap& b) override {
+    ++draws;
+    TbsSkinCustomControl::DrawSkinImage(b);
+  }
+  int lookups = 0;
+  int draws = 0;
+};
+
 TEST_F(SkinControlBase, AControlOfNoSizePaintsNothing) {
-  auto* c = place("nine", 0, 0);
-  EXPECT_EQ(c->width(), 0);
-  c->repaint();  // nothing to paint, nothing to fail
-  auto* d = new skin::TbsSkinCustomControl(form_.get());
-  d->setParent(form_.get());
-  d->setBounds(0, 0, -5, 10);
-  d->repaint();
-  SUCCEED();
+  struct Row {
+    const char* name;
+    const char* section;  // "" for the default look
+    int w, h;
+    bool paints;
+  } rows[] = {
+      {"skinned, no width", "nine", 0, 20, false},
+      {"skinned, no height", "nine", 20, 0, false},
+      {"default look, negative width", "", -5, 10, false},
+      {"default look, no height", "", 10, 0, false},
+      {"skinned, sized", "nine", 20, 12, true},
+      {"default look, sized", "", 10, 10, true},
+  };
+  for (const Row& row : rows) {
+    auto* c = new PaintProbe(form_.get());
+    c->setParent(form_.get());
+    c->SetSkinDataName(row.section);
+    c->SetSkinData(&skin_->data());
+    c->setBounds(0, 0, row.w, row.h);
+    c->lookups = c->draws = 0;
+    gfx::Bitmap target(24, 24);
+    target.fill(Color::rgb(1, 2, 3));
+    {
+      gfx::Canvas canvas(target);
+      c->paint(canvas);
+    }
+    EXPECT_EQ(c->lookups, row.paints ? 1 : 0) << row.name;
+    EXPECT_EQ(c->draws, row.paints ? 1 : 0) << row.name;
+    if (!row.paints) {
+      for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+          ASSERT_EQ(target.pixel(x, y), Color::rgb(1, 2, 3)) << row.name << " at " << x << "," << y;
+    }
+    delete c;
+  }
 }
 
 TEST_F(SkinControlBase, TheFrameTellsItsControlsOfASkinChange) {

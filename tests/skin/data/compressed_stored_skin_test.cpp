@@ -99,6 +99,40 @@ TEST_F(SkinFolder, AMissingPictureFailsAndLeavesTheComponentEmpty) {
   EXPECT_THROW(s.PackFolder(path("absent.ini")), skin::EFileError);
 }
 
+// Skin authors on other systems start the definition with a byte-order
+// mark and write "\" between folder names.
+TEST_F(SkinFolder, AByteOrderMarkAndBackslashesInPictureNamesAreAccepted) {
+  fs::create_directories(dir_ / "pics" / "sub");
+  writeBmp("pics/sub/frame.bmp", 5, 3, 10);
+  writeBmp("pics/a0.bmp", 2, 2, 20);
+  writeText("skin.ini",
+            "\xEF\xBB\xBF[VERSION]\r\nskinname=T\r\n[PICTURES]\r\npicture=pics\\sub\\frame.bmp\r\n"
+            "activepicturescount=1\r\n0=pics\\a0.bmp\r\n[FORMINFO]\r\n[SKINOBJECTS]\r\n"
+            "[SKINCONTROLS]\r\n");
+  TbsCompressedStoredSkin s;
+  s.PackFolder(path("skin.ini"));
+  ASSERT_FALSE(s.IsEmpty());
+  const Bytes raw = unpacked(s);
+  const skin::PackageContents c = skin::ReadPackageContents(raw);
+  EXPECT_EQ(c.picture.bitmap.width(), 5);
+  ASSERT_EQ(c.activePictures.size(), 1u);
+  EXPECT_EQ(c.activePictures[0].bitmap.pixel(1, 1), gfx::Color::rgb(20, 1, 1));
+}
+
+// Unpacking is held to the package cap, whichever way it is done.
+TEST(Unpack, NeverPastItsLimit) {
+  TbsCompressedStoredSkin s;
+  s.setCompressedData(testpkg::Compress(Bytes(5000, 0)));
+  MemoryStream m;
+  EXPECT_THROW(s.Unpack(m, 4999), skin::EInflateLimitError);
+  EXPECT_LE(m.size(), 4999);
+  EXPECT_THROW(s.UnpackBytes(1000), skin::EInflateLimitError);
+  EXPECT_EQ(s.UnpackBytes(5000).size(), 5000u);
+  MemoryStream all;
+  s.Unpack(all, 5000);
+  EXPECT_EQ(all.size(), 5000);
+}
+
 TEST_F(SkinFolder, DesignStateSettersKeepTheFileNameAndBuildOrRead) {
   writeText("skin.ini", testpkg::MinimalDefinition());
   TbsCompressedStoredSkin s;

@@ -2,6 +2,9 @@
 // reads, the fix-ups after reading and the sections WriteSection produces.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <typeinfo>
+
 #include "skin/data/control_data.h"
 #include "skin/data/kind_tables.h"
 #include "skin/data/more_control_data.h"
@@ -33,27 +36,79 @@ std::unique_ptr<T> readControl(const char* kind, const std::string& sectionText)
   return readAs<T>(kind, sectionText, false);
 }
 
+// Each kind word with the class it must make, written out here rather than
+// read from the tables under test, so a word dropped, misspelt or pointed at
+// the wrong class fails.
+
 TEST(KindTables, EveryWordMakesItsOwnClassAndOthersNothing) {
-  EXPECT_EQ(skin::ObjectKindWords().size(), 8u);
-  EXPECT_EQ(skin::ControlKindWords().size(), 28u);
-  for (std::string_view word : skin::ObjectKindWords()) {
-    auto obj = skin::CreateObjectData(word, "x");
-    ASSERT_NE(obj, nullptr) << word;
-    EXPECT_EQ(skin::ObjectKindWord(*obj), word);
+  struct Row {
+    const char* word;
+    const std::type_info& type;
+  };
+  const Row objects[] = {
+      {"menuitem", typeid(skin::TbsDataSkinMenuItem)},
+      {"mainmenubaritem", typeid(skin::TbsDataSkinMainMenuBarItem)},
+      {"stdbutton", typeid(skin::TbsDataSkinStdButton)},
+      {"mainmenubarbutton", typeid(skin::TbsDataSkinMainMenuBarButton)},
+      {"button", typeid(skin::TbsDataSkinButton)},
+      {"caption", typeid(skin::TbsDataSkinCaption)},
+      {"animate", typeid(skin::TbsDataSkinAnimate)},
+      {"userobject", typeid(skin::TbsDataUserObject)},
+  };
+  const Row controls[] = {
+      {"panel", typeid(skin::TbsDataSkinPanelControl)},
+      {"expanel", typeid(skin::TbsDataSkinExPanelControl)},
+      {"menubutton", typeid(skin::TbsDataSkinMenuButtonControl)},
+      {"button", typeid(skin::TbsDataSkinButtonControl)},
+      {"checkradio", typeid(skin::TbsDataSkinCheckRadioControl)},
+      {"gauge", typeid(skin::TbsDataSkinGaugeControl)},
+      {"splitter", typeid(skin::TbsDataSkinSplitterControl)},
+      {"trackbar", typeid(skin::TbsDataSkinTrackBarControl)},
+      {"label", typeid(skin::TbsDataSkinLabelControl)},
+      {"stdlabel", typeid(skin::TbsDataSkinStdLabelControl)},
+      {"updown", typeid(skin::TbsDataSkinUpDownControl)},
+      {"grid", typeid(skin::TbsDataSkinGridControl)},
+      {"tab", typeid(skin::TbsDataSkinTabControl)},
+      {"mainmenubar", typeid(skin::TbsDataSkinMainMenuBar)},
+      {"controlbar", typeid(skin::TbsDataSkinControlBar)},
+      {"memo", typeid(skin::TbsDataSkinMemoControl)},
+      {"edit", typeid(skin::TbsDataSkinEditControl)},
+      {"checklistbox", typeid(skin::TbsDataSkinCheckListBox)},
+      {"listbox", typeid(skin::TbsDataSkinListBox)},
+      {"combobox", typeid(skin::TbsDataSkinComboBox)},
+      {"scrollbar", typeid(skin::TbsDataSkinScrollBarControl)},
+      {"spinedit", typeid(skin::TbsDataSkinSpinEditControl)},
+      {"scrollbox", typeid(skin::TbsDataSkinScrollBoxControl)},
+      {"treeview", typeid(skin::TbsDataSkinTreeView)},
+      {"bevel", typeid(skin::TbsDataSkinBevel)},
+      {"slider", typeid(skin::TbsDataSkinSlider)},
+      {"listview", typeid(skin::TbsDataSkinListView)},
+      {"richedit", typeid(skin::TbsDataSkinRichEdit)},
+  };
+  for (const Row& row : objects) {
+    auto obj = skin::CreateObjectData(row.word, "x");
+    ASSERT_NE(obj, nullptr) << row.word;
+    EXPECT_TRUE(typeid(*obj) == row.type) << row.word << " made " << typeid(*obj).name();
+    EXPECT_EQ(skin::ObjectKindWord(*obj), row.word);
     EXPECT_EQ(obj->sectionName, "x");
   }
-  for (std::string_view word : skin::ControlKindWords()) {
-    auto ctrl = skin::CreateControlData(word, "x");
-    ASSERT_NE(ctrl, nullptr) << word;
-    EXPECT_EQ(skin::ControlKindWord(*ctrl), word);
+  for (const Row& row : controls) {
+    auto ctrl = skin::CreateControlData(row.word, "x");
+    ASSERT_NE(ctrl, nullptr) << row.word;
+    EXPECT_TRUE(typeid(*ctrl) == row.type) << row.word << " made " << typeid(*ctrl).name();
+    EXPECT_EQ(skin::ControlKindWord(*ctrl), row.word);
   }
+  // The tables hold these words and no others.
+  EXPECT_EQ(skin::ObjectKindWords().size(), std::size(objects));
+  EXPECT_EQ(skin::ControlKindWords().size(), std::size(controls));
   for (const char* bad : {"Button", "stdButton", "", " button", "mainmenuitem", "custom"}) {
     EXPECT_EQ(skin::CreateObjectData(bad, "x"), nullptr) << bad;
   }
-  EXPECT_EQ(skin::CreateControlData("Panel", "x"), nullptr);
+  for (const char* bad : {"Panel", "", "panel ", "customcontrol", "hintwindow"}) {
+    EXPECT_EQ(skin::CreateControlData(bad, "x"), nullptr) << bad;
+  }
   // Subclasses are told apart: a main menu bar button is a std button too.
   auto bb = skin::CreateObjectData("mainmenubarbutton", "x");
-  EXPECT_NE(dynamic_cast<skin::TbsDataSkinMainMenuBarButton*>(bb.get()), nullptr);
   EXPECT_NE(dynamic_cast<skin::TbsDataSkinStdButton*>(bb.get()), nullptr);
   auto memo = skin::CreateControlData("memo", "x");
   EXPECT_NE(dynamic_cast<skin::TbsDataSkinEditControl*>(memo.get()), nullptr);

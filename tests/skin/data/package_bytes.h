@@ -61,6 +61,32 @@ inline Bytes Bmp24(int w, int h, int red = 0) {
   return b;
 }
 
+// A run-length-encoded 8-bit BMP file image of w x h pixels whose runs are
+// only the end-of-image mark: a few bytes that claim a whole picture.
+inline Bytes Rle8Bmp(int w, int h) {
+  Bytes b;
+  b.push_back('B');
+  b.push_back('M');
+  Int32(b, 14 + 40 + 4 + 2);
+  Int32(b, 0);
+  Int32(b, 14 + 40 + 4);
+  Int32(b, 40);
+  Int32(b, w);
+  Int32(b, h);
+  Int16(b, 1);
+  Int16(b, 8);
+  Int32(b, 1);  // run-length encoded, 8 bits
+  Int32(b, 2);
+  Int32(b, 2835);
+  Int32(b, 2835);
+  Int32(b, 1);  // one colour
+  Int32(b, 0);
+  Int32(b, 0x00405060);
+  b.push_back(0);
+  b.push_back(1);
+  return b;
+}
+
 // A package stream: version, three flagged pictures (empty: flag 1), the
 // active pictures with their count, then the definition text.
 struct Package {

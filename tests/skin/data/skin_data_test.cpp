@@ -184,13 +184,19 @@ TEST_F(SkinDataTest, AnEmptyStoredSkinChangesNothing) {
   EXPECT_EQ(data->ControlDataList().size(), 4u);
 }
 
-TEST_F(SkinDataTest, VersionFourIsRefusedAfterSkinChanging) {
+// Every window that heard the change start hears it end, with the skin
+// empty: each returns to the default look with working frames.
+const std::vector<std::string> kChangeToNoSkin = {
+    "owner:1225", "login:1225", "course:1225", "owner:1226", "login:1226",
+    "course:1226", "owner:1227", "login:1227", "course:1227"};
+
+TEST_F(SkinDataTest, VersionFourLeavesTheSkinEmptyAndEndsTheChange) {
   Package p = fullPackage();
   p.version = 4;
   store(stored, p);
   data->setCompressedStoredSkin(&stored);
   EXPECT_TRUE(data->Empty());
-  EXPECT_EQ(sequence(log), (std::vector<std::string>{"owner:1225", "login:1225", "course:1225"}));
+  EXPECT_EQ(sequence(log), kChangeToNoSkin);
   EXPECT_TRUE(data->ActivePictures().empty());
 }
 
@@ -238,11 +244,23 @@ struct BadPackage {
 
 class BadPackages : public SkinDataTest, public testing::WithParamInterface<BadPackage> {};
 
-TEST_P(BadPackages, FailCleanlyAndLeaveTheSkinEmptyWithoutSkinChanged) {
+TEST_P(BadPackages, FailCleanlyLeaveTheSkinEmptyAndEndTheChange) {
+  store(stored, fullPackage());
+  data->ReadPackage(stored);
+  log.clear();
   stored.setCompressedData(testpkg::Compress(GetParam().bytes()));
   EXPECT_THROW(data->ReadPackage(stored), std::exception);
   EXPECT_TRUE(data->Empty());
-  EXPECT_EQ(sequence(log), (std::vector<std::string>{"owner:1225", "login:1225", "course:1225"}));
+  EXPECT_EQ(sequence(log), kChangeToNoSkin);
+  for (const Received& r : log) {
+    if (r.message != skin::SkinChanging) {
+      EXPECT_TRUE(r.empty) << r.window;
+    }
+  }
+  // Nothing of the skin before, nor of the bad package, stays behind.
+  EXPECT_TRUE(data->ActivePictures().empty());
+  EXPECT_TRUE(data->Picture().empty());
+  EXPECT_TRUE(data->ControlDataList().empty());
 }
 
 Bytes withCount(std::int32_t count) {
@@ -336,14 +354,38 @@ TEST_F(SkinDataTest, APackageThatInflatesPastTheLimitIsRefused) {
   EXPECT_FALSE(data->Empty());
 }
 
-TEST_F(SkinDataTest, AFailedReadKeepsWhatWasReadSoFar) {
+// Pictures that each claim a size within reason, but together more pixels
+// than any skin holds, from a package of a few kilobytes.
+TEST_F(SkinDataTest, ThePicturesOfAPackageShareOnePixelBudget) {
+  const int each = 1024 * 1024;
+  const int fit = static_cast<int>(skin::kPackagePixelBudget / each);
+  for (const int count : {fit, fit + 1}) {
+    SCOPED_TRACE(count);
+    Package p;
+    p.picture = testpkg::Rle8Bmp(1024, 1024);
+    p.active.assign(static_cast<std::size_t>(count - 1), testpkg::Rle8Bmp(1024, 1024));
+    p.text = testpkg::MinimalDefinition();
+    store(stored, p);
+    EXPECT_LT(stored.compressedData().size(), 4096u);
+    if (count == fit) {
+      data->ReadPackage(stored);
+      EXPECT_EQ(data->ActivePictures().size(), static_cast<std::size_t>(count - 1));
+    } else {
+      EXPECT_THROW(data->ReadPackage(stored), skin::ESkinPackageError);
+      EXPECT_TRUE(data->Empty());
+    }
+  }
+}
+
+TEST_F(SkinDataTest, AFailedReadKeepsNothingOfWhatWasReadSoFar) {
   Package p = fullPackage();
   p.text += "[SKINCONTROLS]\r\n[list]\r\nitemrect=1\r\n";
   store(stored, p);
   EXPECT_THROW(data->ReadPackage(stored), skin::EConvertError);
   EXPECT_TRUE(data->Empty());
-  EXPECT_EQ(data->ActivePictures().size(), 2u);
-  EXPECT_EQ(data->FindControlData("button"), 0);
+  EXPECT_TRUE(data->ActivePictures().empty());
+  EXPECT_EQ(data->FindControlData("button"), -1);
+  EXPECT_EQ(sequence(log), kChangeToNoSkin);
 }
 
 TEST_F(SkinDataTest, DestroyingTheStoredSkinClearsTheReferenceAndKeepsTheSkin) {

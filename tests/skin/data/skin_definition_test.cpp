@@ -31,6 +31,35 @@ TEST(SkinDefinitionSyntax, CaseInsensitiveNamesFirstKeyWinsAndTrimmedValues) {
   EXPECT_EQ(def.sections().size(), 2u);
 }
 
+TEST(SkinDefinitionSyntax, AByteOrderMarkBeforeTheFirstSectionIsSkipped) {
+  const SkinDefinition def = SkinDefinition::Parse(
+      "\xEF\xBB\xBF[VERSION]\r\nskinname=T\r\n[PICTURES]\r\n[FORMINFO]\r\n[SKINOBJECTS]\r\n"
+      "[SKINCONTROLS]\r\n");
+  EXPECT_TRUE(skin::IsSkinDefinition(def));
+  EXPECT_EQ(*def.find("version", "skinname"), "T");
+  // Only at the very start: elsewhere it is part of the line.
+  EXPECT_FALSE(SkinDefinition::Parse("[a]\r\n\xEF\xBB\xBF[b]\r\nk=1\r\n").hasSection("b"));
+}
+
+// Lookups stay right with many sections and keys, after writes and erases.
+TEST(SkinDefinitionSyntax, ManySectionsAndKeysAreFoundByName) {
+  std::string text;
+  for (int i = 0; i < 2000; ++i) {
+    text += "[S" + std::to_string(i) + "]\r\nk=" + std::to_string(i) + "\r\nK=dup\r\n";
+  }
+  SkinDefinition def = SkinDefinition::Parse(text);
+  EXPECT_EQ(def.sections().size(), 2000u);
+  EXPECT_EQ(*def.find("s1999", "K"), "1999");  // the first key of a name counts
+  def.eraseSection("S5");
+  EXPECT_FALSE(def.hasSection("s5"));
+  EXPECT_EQ(*def.find("S6", "k"), "6");
+  def.writeString("s7", "K", "seven");
+  def.writeString("new", "x", "1");
+  EXPECT_EQ(*def.find("S7", "k"), "seven");
+  EXPECT_EQ(def.sections().back().name, "new");
+  EXPECT_EQ(*def.find("NEW", "X"), "1");
+}
+
 TEST(SkinDefinitionSyntax, RequiredSectionsMayBeEmpty) {
   const SkinDefinition full =
       SkinDefinition::Parse("[version]\n[PICTURES]\n[FormInfo]\n[SKINOBJECTS]\n[SKINCONTROLS]\n");

@@ -68,8 +68,17 @@ TEST(ZlibStreams, CompressionPassesFullBuffersOnAndReportsEachExchange) {
     EXPECT_EQ(z.seek(0, SeekOrigin::Current), static_cast<std::int64_t>(data.size()));
     z.finish();
   }
+  // One report after each buffer handed to the destination, seen with the
+  // destination already grown by it: whole buffers one at a time, then the
+  // rest that finishing flushed, ending at the stream's full size.
+  ASSERT_GE(sizes.size(), 4u);
   EXPECT_EQ(exchanges, static_cast<int>(sizes.size()));
-  EXPECT_GE(exchanges, 4);
+  for (std::size_t i = 0; i + 1 < sizes.size(); ++i)
+    EXPECT_EQ(sizes[i], static_cast<std::int64_t>(4096 * (i + 1))) << "exchange " << i;
+  EXPECT_GT(sizes.back(), sizes[sizes.size() - 2]);
+  EXPECT_LE(sizes.back() - sizes[sizes.size() - 2], 4096);
+  EXPECT_EQ(sizes.back(), dest.size());
+  EXPECT_EQ(static_cast<std::int64_t>(sizes.size()), (dest.size() + 4095) / 4096);
   EXPECT_EQ(inflateAll(Bytes(dest.bytes().begin(), dest.bytes().end())), data);
 }
 
@@ -271,6 +280,18 @@ TEST(ZlibInflate, DamagedStreamsAreErrors) {
       EXPECT_STREQ(e.what(), "compression error");
     }
   }
+}
+
+// A limit below the first piece of room still holds: not one byte past it.
+TEST(ZlibInflate, SmallLimitsHold) {
+  const Bytes data = noise(3000);
+  const Bytes z = skin::ZlibCompress(data);
+  for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{1000}, std::size_t{2999}}) {
+    EXPECT_THROW(inflated(z, 0, limit), skin::EInflateLimitError) << limit;
+    EXPECT_THROW(inflated(z, 100000, limit), skin::EInflateLimitError) << limit;
+  }
+  EXPECT_EQ(inflated(z, 0, 3000), data);
+  EXPECT_TRUE(inflated(skin::ZlibCompress({}), 0, 0).empty());
 }
 
 }  // namespace

@@ -118,6 +118,45 @@ TEST_F(DirTree, KeysMoveTheSelectionAndOpenAndCloseFolders) {
   EXPECT_EQ(tree_->SelectedPath(), folder("/home/Desktop/项目"));
 }
 
+TEST_F(DirTree, TypingFindsAShownFolderAndTheMenuKeysOpenItsMenu) {
+  tree_->SelectPath(folder("/home/docs"));
+  tree_->setFocus();
+  QWidget* w = tree_->widget();
+  // One letter: the next shown folder starting with it, round again.
+  QTest::keyClicks(w, "p");
+  EXPECT_EQ(tree_->SelectedPath(), folder("/home/docs/pack.ZIP"));
+  QTest::qWait(600);
+  QTest::keyClicks(w, "a");
+  EXPECT_EQ(tree_->SelectedPath(), folder("/home/docs/a1"));
+  QTest::qWait(600);
+  QTest::keyClicks(w, "a");
+  EXPECT_EQ(tree_->SelectedPath(), folder("/home/docs/a2"));
+  // Quick keys make a prefix, case aside; no folder: the selection stays.
+  QTest::qWait(600);
+  QTest::keyClicks(w, "A1");
+  EXPECT_EQ(tree_->SelectedPath(), folder("/home/docs/a1"));
+  QTest::qWait(600);
+  QTest::keyClicks(w, "zz");
+  EXPECT_EQ(tree_->SelectedPath(), folder("/home/docs/a1"));
+
+  // Shift+F10 and the Menu key ask for the selected folder's menu, below
+  // its row; F10 alone does not.
+  std::vector<std::pair<std::string, gfx::Point>> asked;
+  tree_->OnContextPopup = [&](TbsSkinDirTreeView&, TbsSkinDirTreeView::Node& n, gfx::Point at) {
+    asked.push_back({n.item.displayName, at});
+  };
+  QTest::keyClick(w, Qt::Key_F10);
+  EXPECT_TRUE(asked.empty());
+  QTest::keyClick(w, Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(w, Qt::Key_Menu);
+  ASSERT_EQ(asked.size(), 2u);
+  const gfx::Rect row = tree_->RowRect(tree_->Selected());
+  for (const auto& [name, at] : asked) {
+    EXPECT_EQ(name, "a1");
+    EXPECT_EQ(at, tree_->clientToScreen({row.left + 16, row.bottom}));
+  }
+}
+
 TEST_F(DirTree, TheExpandButtonOpensAFolderUnderRealInput) {
   auto* home = tree_->TopNode()->children[1].get();
   ASSERT_FALSE(home->expanded);

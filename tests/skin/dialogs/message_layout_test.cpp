@@ -61,15 +61,4 @@ TEST(MessageLayout, DefaultAndCancelRolesPerButtonSet) {
   EXPECT_EQ(all.buttons.back(), mbHelp);
 }
 
-TEST(MessageLayout, KindsAndButtonsCarryTheirTexts) {
-  EXPECT_STREQ(MessageKind(TMsgDlgType::mtConfirmation).caption, "确认");
-  EXPECT_STREQ(MessageKind(TMsgDlgType::mtConfirmation).iconName, "question");
-  EXPECT_STREQ(MessageKind(TMsgDlgType::mtError).resourceKey, "MSG_CAP_ERROR");
-  EXPECT_EQ(MessageKind(TMsgDlgType::mtCustom).caption, nullptr);
-  EXPECT_STREQ(MessageButtonTable()[mbYes].caption, "是(&Y)");
-  EXPECT_EQ(MessageButtonTable()[mbYes].result, 6);
-  EXPECT_EQ(MessageButtonTable()[mbNoToAll].result, 9);
-  EXPECT_EQ(MessageButtonTable()[mbHelp].result, 0);
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -200,6 +201,81 @@ TEST(SkinMessage, TheFramesCloseCommandAnswersTwoAndHelpDoesNotClose) {
          [](TbsMessageForm& f) { f.button(mbOK)->click(); });
   EXPECT_EQ(custom.caption, "商业模拟平台");
   EXPECT_FALSE(custom.icon);
+}
+
+// Every button and every kind as the built window shows them: the buttons
+// left to right in their order with their names, built-in captions and
+// results, and each kind's caption and icon; then the same window with a
+// text table, whose keys replace every caption.
+TEST(SkinMessage, EveryKindAndButtonShowsItsTextsAndAnswersItsResult) {
+  struct ButtonRow {
+    TMsgDlgBtn index;
+    const char* name;
+    const char* key;
+    const char* caption;
+    int result;
+  } buttons[] = {
+      {mbYes, "Yes", "MSG_BTN_YES", "是(&Y)", 6},
+      {mbNo, "No", "MSG_BTN_NO", "否(&N)", 7},
+      {mbOK, "OK", "MSG_BTN_OK", "确定", 1},
+      {mbCancel, "Cancel", "MSG_BTN_CANCEL", "取消", 2},
+      {mbAbort, "Abort", "MSG_BTN_ABORT", "终止(&A)", 3},
+      {mbRetry, "Retry", "MSG_BTN_RETRY", "重试(&R)", 4},
+      {mbIgnore, "Ignore", "MSG_BTN_IGNORE", "忽略(&I)", 5},
+      {mbAll, "All", "MSG_BTN_ALL", "全部(&A)", 8},
+      {mbNoToAll, "NoToAll", "MSG_BTN_NOTOALL", "全部否(&O)", 9},
+      {mbYesToAll, "YesToAll", "MSG_BTN_YESTOALL", "全部是(&Y)", 10},
+      {mbHelp, "Help", "MSG_BTN_HELP", "帮助(&H)", 0},
+  };
+  struct KindRow {
+    TMsgDlgType kind;
+    const char* key;
+    const char* caption;
+    bool icon;
+  } kinds[] = {
+      {TMsgDlgType::mtWarning, "MSG_CAP_WARNING", "警告", true},
+      {TMsgDlgType::mtError, "MSG_CAP_ERROR", "错误", true},
+      {TMsgDlgType::mtInformation, "MSG_CAP_INFORMATION", "信息", true},
+      {TMsgDlgType::mtConfirmation, "MSG_CAP_CONFIRM", "确认", true},
+      {TMsgDlgType::mtCustom, nullptr, "商业模拟平台", false},
+  };
+  ui::Application::instance().setTitle("商业模拟平台");
+  TMsgDlgButtons all = 0;
+  for (const ButtonRow& b : buttons) all |= MessageButtons({b.index});
+
+  controlstest::TestSkin skin({"button:button"}, "[button]\n", {});
+  TbsResourceStrData strings;
+  std::vector<std::string> table;
+  for (const ButtonRow& b : buttons) table.push_back(std::string(b.key) + "=k" + b.name);
+  for (const KindRow& k : kinds)
+    if (k.key != nullptr) table.push_back(std::string(k.key) + "=k" + k.caption);
+  strings.setResStrings(table);
+
+  for (bool fromTable : {false, true}) {
+    TbsSkinMessage m;
+    if (fromTable) {
+      skin.data().setResourceStrData(&strings);
+      m.setCtrlSkinData(&skin.data());
+    }
+    for (const KindRow& k : kinds) {
+      std::unique_ptr<TbsMessageForm> f(m.BuildMessageForm("?", k.kind, all));
+      const std::string caption =
+          fromTable && k.key != nullptr ? std::string("k") + k.caption : k.caption;
+      EXPECT_EQ(f->caption(), caption) << k.caption;
+      EXPECT_EQ(f->findComponent("Image") != nullptr, k.icon) << k.caption;
+      int left = std::numeric_limits<int>::min();
+      for (const ButtonRow& b : buttons) {
+        TbsSkinButton* btn = f->button(b.index);
+        ASSERT_NE(btn, nullptr) << b.name;
+        EXPECT_EQ(btn->name(), b.name);
+        EXPECT_EQ(btn->caption(), fromTable ? std::string("k") + b.name : b.caption) << b.name;
+        EXPECT_EQ(btn->modalResult(), b.result) << b.name;
+        EXPECT_GT(btn->left(), left) << b.name << " follows the button before it";
+        left = btn->left();
+      }
+    }
+  }
+  skin.data().setResourceStrData(nullptr);
 }
 
 TEST(SkinMessage, ASkinsButtonPictureSetsTheButtonHeightAndTextsComeFromItsTable) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "skin/draw/frame_image.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
@@ -197,6 +199,24 @@ TEST(ComposeFrameImage, CoordinatesBeyondAnySkinAreRefused) {
   EXPECT_TRUE(out.empty());
   skin::ComposeHorzStrip(2'000'000'000, 0, out, f.picture, f.r, 30);
   EXPECT_TRUE(out.empty());
+}
+
+// A stored point near the end of int moved by a size change stays at that
+// end instead of wrapping round to a value that looks small.
+TEST(PlaceGeometry, SumsPastIntStayAtItsEnds) {
+  SkinImageGeometry g;
+  g.rightTop.x = std::numeric_limits<int>::max() - 5;
+  g.rightBottom = {std::numeric_limits<int>::min() + 5, std::numeric_limits<int>::max()};
+  g.leftBottom.y = 10;
+  g.clientRect = {0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+  const SkinImageGeometry p = skin::PlaceGeometry(g, 100, -100);
+  EXPECT_EQ(p.rightTop.x, std::numeric_limits<int>::max());
+  EXPECT_EQ(p.rightBottom.x, std::numeric_limits<int>::min() + 105);
+  EXPECT_EQ(p.rightBottom.y, std::numeric_limits<int>::max() - 100);
+  EXPECT_EQ(p.leftBottom.y, -90);
+  EXPECT_EQ(p.clientRect.right, std::numeric_limits<int>::max());
+  EXPECT_EQ(p.clientRect.bottom, std::numeric_limits<int>::min());
+  EXPECT_FALSE(skin::WithinDrawingRange(g, p, {0, 0, 1, 1}, 1, 1));
 }
 
 TEST(ComposeBorderStrips, StripsTileFromTheirOwnOriginUnlikeTheFrameImage) {

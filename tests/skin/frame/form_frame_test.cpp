@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
+#include <vector>
 
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
@@ -218,14 +221,80 @@ TEST_F(FramedForm, MinimizedFormsFillTheBottomRowFromTheLeft) {
   delete second;
 }
 
+// Every opacity the window system is told while the test runs. The
+// offscreen platform has no window opacity and warns on each change; at that
+// moment the window already holds the new value, which is read back here.
+struct OpacityLog {
+  static inline std::vector<int>* seen = nullptr;
+  static inline const ui::Form* form = nullptr;
+  static inline QtMessageHandler previous = nullptr;
+  explicit OpacityLog(const ui::Form* f, std::vector<int>& values) {
+    seen = &values;
+    form = f;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+          if (text.contains("opacity", Qt::CaseInsensitive)) {
+            seen->push_back(static_cast<int>(std::lround(form->appliedOpacity() * 255)));
+            return;
+          }
+          if (previous) previous(type, context, text);
+        });
+  }
+  ~OpacityLog() {
+    qInstallMessageHandler(previous);
+    seen = nullptr;
+    form = nullptr;
+  }
+};
+
 TEST_F(FramedForm, FadingInReachesFullOpacityAndLeavesTheTranslucentState) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "reads offscreen warnings";
   ui::SetLayeredWindowsAvailable(true);
   frame_->AlphaBlendAnimation = true;
-  form_->show();
-  EXPECT_EQ(form_->alpha(), 0);
-  WAIT_EQ(form_->alpha(), 255, 2000);
+  std::vector<int> opacities;
+  {
+    OpacityLog log(form_, opacities);
+    form_->show();
+    EXPECT_EQ(form_->alpha(), 0);
+    EXPECT_EQ(form_->appliedOpacity(), 0.0) << "the window appears transparent";
+    WAIT_EQ(form_->alpha(), 255, 2000);
+  }
   EXPECT_FALSE(form_->timerRunning(TbsFormFrame::kFadeTimer));
+  // From transparent, every step of 5 up to fully opaque.
+  std::vector<int> steps;
+  for (int a = 5; a <= 255; a += 5) steps.push_back(a);
+  EXPECT_EQ(opacities, steps);
   ui::SetLayeredWindowsAvailable(std::nullopt);
+}
+
+// Counts the paints a widget receives.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(FramedForm, ANewCaptionFontRepaintsTheDefaultFrame) {
+  showActive(form_);
+  PaintCounter counter;
+  form_->widget()->installEventFilter(&counter);
+  QTest::qWait(50);
+  for (bool active : {true, false}) {
+    counter.paints = 0;
+    gfx::Font f = active ? frame_->DefCaptionFont() : frame_->DefInActiveCaptionFont();
+    f.height += 3;
+    if (active) {
+      frame_->setDefCaptionFont(f);
+    } else {
+      frame_->setDefInActiveCaptionFont(f);
+    }
+    EXPECT_EQ((active ? frame_->DefCaptionFont() : frame_->DefInActiveCaptionFont()).height,
+              f.height);
+    WAIT_TRUE(counter.paints > 0, 2000);
+  }
+  form_->widget()->removeEventFilter(&counter);
 }
 
 class SkinnedForm : public FramedForm {

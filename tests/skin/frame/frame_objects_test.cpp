@@ -6,6 +6,7 @@
 
 #include "fake_frame_host.h"
 #include "skin/frame/frame_pointer.h"
+#include "ui/menu_item.h"
 #include "ui/message.h"
 
 namespace {
@@ -130,8 +131,12 @@ TEST(MorphFactor, FiveStepsOfATwentiethSecondReachEitherEndExactly) {
   // A button held down by its open menu does not morph.
   b.Lit = true;
   b.Down = true;
-  b.menu = reinterpret_cast<ui::MenuItem*>(&host);  // any non-null menu
+  ui::MenuItem menu;
+  menu.add(new ui::MenuItem(&menu));
+  b.menu = &menu;
   EXPECT_FALSE(b.NeedsMorphStep());
+  b.menu = nullptr;
+  EXPECT_TRUE(b.NeedsMorphStep()) << "without its menu the held button morphs again";
 }
 
 TEST(Animation, PlaysForwardOnEnterAndBackOnLeaveAtTheTimerInterval) {
@@ -175,11 +180,10 @@ TEST(Animation, PlaysForwardOnEnterAndBackOnLeaveAtTheTimerInterval) {
 }
 
 TEST(SystemMenuButton, DoubleClickClosesAndAPressOpensItsMenu) {
-  FakeFrameHost host;
   struct MenuHost : FakeFrameHost {
-    void assignSystemMenu(skin::TbsSkinButtonObject& b) override {
-      b.menu = reinterpret_cast<ui::MenuItem*>(this);
-    }
+    MenuHost() { systemMenu.add(new ui::MenuItem(&systemMenu)); }
+    void assignSystemMenu(skin::TbsSkinButtonObject& b) override { b.menu = &systemMenu; }
+    ui::MenuItem systemMenu;
   } menuHost;
   skin::TbsSkinStdButtonObject sys(menuHost, "sysmenubutton", StdCommand::SysMenu);
   sys.PointerEnter();

@@ -193,20 +193,33 @@ TEST(SkinnedFrameObjects, LooksOutsideTheirPictureDrawNothingAndReadNothingOutsi
   EXPECT_EQ(target.pixel(17, 15), gfx::kBlack);
 }
 
-TEST(FitCaptionText, AgreesWithRemovingOneCharacterAtATime) {
+// The caption rule spelt out: drop the last whole character until the rest
+// and "..." fit.
+std::string OneCharacterAtATime(const gfx::Canvas& c, std::string text, int width) {
+  if (c.textWidth(text) <= width) return text;
+  while (!text.empty()) {
+    std::size_t n = text.size() - 1;
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    text.resize(n);
+    if (c.textWidth(text + "...") <= width) break;
+  }
+  return text + "...";
+}
+
+TEST(CaptionTextFit, AgreesWithRemovingOneCharacterAtATime) {
   gfx::Bitmap b(10, 10);
   gfx::Canvas c(b);
   c.setFont(skin::DefaultCaptionFont(true));
   const std::string text = "商业模拟平台 Teacher console — 教师控制台 with a long title";
   for (int width : {0, 5, 12, 30, 60, 120, 200, 2000}) {
     SCOPED_TRACE(width);
-    std::string reference = text;
-    skin::FitTextWithEllipsis(c, reference, width);
-    EXPECT_EQ(skin::FitCaptionText(c, text, width), reference);
+    std::string fitted = text;
+    skin::FitTextWithEllipsis(c, fitted, width);
+    EXPECT_EQ(fitted, OneCharacterAtATime(c, text, width));
   }
   // Ten thousand characters cost a handful of measurements.
-  const std::string huge(10000, 'W');
-  const std::string fitted = skin::FitCaptionText(c, huge, 300);
+  std::string fitted(10000, 'W');
+  skin::FitTextWithEllipsis(c, fitted, 300);
   EXPECT_LE(c.textWidth(fitted), 300);
   EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
   EXPECT_GT(fitted.size(), 4u);

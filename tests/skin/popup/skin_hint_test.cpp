@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "skin/data/package_stream.h"
+#include "skin/data/zlib_streams.h"
+
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/monitor.h"
@@ -65,6 +70,36 @@ TEST_F(HintTest, DestroyingAnOlderComponentKeepsTheNewerOnesHintRouting) {
   app.onShowHint = nullptr;
 }
 
+// The hint window holds the skin it drew from; when that skin data is
+// destroyed the window forgets it and draws in the plain look again.
+TEST_F(HintTest, DestroyingTheSkinDataClearsTheHintWindowsSkin) {
+  skin::PackageParts parts;
+  gfx::Bitmap picture(40, 20);
+  picture.fill(gfx::Color::rgb(10, 20, 30));
+  parts.activePictures.push_back(picture);
+  parts.definitionText =
+      "[VERSION]\r\n[PICTURES]\r\n[FORMINFO]\r\n[SKINOBJECTS]\r\n[SKINCONTROLS]\r\n"
+      "[HINTWINDOW]\r\nwindowpictureindex=0\r\nlefttoppoint=4,4\r\nrighttoppoint=36,4\r\n"
+      "leftbottompoint=4,16\r\nrightbottompoint=36,16\r\nclientrect=4,4,36,16\r\n";
+  skin::TbsCompressedStoredSkin stored;
+  stored.setCompressedData(skin::ZlibCompress(skin::WritePackageStream(parts)));
+  auto data = std::make_unique<skin::TbsSkinData>();
+  data->ReadPackage(stored);
+  ASSERT_FALSE(data->Empty());
+  hint_->setSkinData(data.get());
+  skin::TbsSkinHintWindow w;
+  w.PresentHint({10, 10, 10, 10}, "skinned");
+  ASSERT_EQ(w.skinInUse(), data.get());
+  data.reset();
+  EXPECT_EQ(w.skinInUse(), nullptr);
+  EXPECT_EQ(hint_->SkinData(), nullptr);
+  EXPECT_FALSE(w.presented());
+  // Shown again, it draws in the plain look.
+  w.PresentHint({10, 10, 10, 10}, "plain");
+  EXPECT_EQ(w.skinInUse(), nullptr);
+  w.repaint();
+}
+
 TEST_F(HintTest, ThePlainLookIsTheTextPlusTwoPixelsAroundInTheTooltipColour) {
   hint_->DefaultFont.color = gfx::kRed;  // never used
   skin::TbsSkinHintWindow w;
@@ -122,7 +157,9 @@ TEST_F(HintTest, ATextHintWaitsForTheDelayAndGoesAfterTheDisplayTime) {
   ASSERT_TRUE(hint_->textHintWindow().presented());
   EXPECT_EQ(hint_->textHintWindow().text(), "最大化");
   const gfx::Point cursor = ui::CursorPos();
-  EXPECT_EQ(hint_->textHintWindow().top(), cursor.y + skin::TbsSkinHint::kPointerShapeDepth);
+  // Below the pointer by the system's pointer height, 32 pixels: the
+  // platform does not expose the shape of the pointer to measure it.
+  EXPECT_EQ(hint_->textHintWindow().top(), cursor.y + 32);
   clock_.advance(24999);
   EXPECT_TRUE(hint_->textHintWindow().presented());
   clock_.advance(1);

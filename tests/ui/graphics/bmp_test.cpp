@@ -413,3 +413,34 @@ TEST(Bmp, FuzzerFindingsAreReadSafely) {
     }
   }
 }
+
+// A few bytes of runs may claim a picture of any size: the claim is held
+// to what its run data can describe, so reading it never costs more than
+// its bytes allow; and a caller's own pixel limit refuses a header before
+// the picture is made.
+TEST(Bmp, PixelClaimsAreBoundedBeforeAnythingIsMade) {
+  const std::vector<std::uint32_t> table = {0x102030};
+  const std::vector<std::uint8_t> endOfImage = {0, 1};
+  // 8192 x 8192 pixels from two bytes of runs: refused.
+  EXPECT_THROW(ReadBmp(encoded(8, 1, 8192, 8192, table, {}, endOfImage)), BmpError);
+  // As much as the run data may describe is read, in the background colour.
+  const Bitmap floor = ReadBmp(encoded(8, 1, 1024, 1024, table, {}, endOfImage));
+  EXPECT_EQ(floor.width(), 1024);
+  EXPECT_EQ(floor.pixel(1023, 1023), gfx::Color::rgb(0x10, 0x20, 0x30));
+  std::vector<std::uint8_t> longRuns;
+  for (int i = 0; i < 1023; ++i) longRuns.insert(longRuns.end(), {0, 0});  // end of line
+  longRuns.insert(longRuns.end(), {0, 1});
+  EXPECT_EQ(ReadBmp(encoded(8, 1, 2048, 1024, table, {}, longRuns)).height(), 1024);
+  EXPECT_THROW(ReadBmp(encoded(8, 1, 4097, 1024, table, {}, longRuns)), BmpError);
+
+  // The caller's limit, for plain pictures as well.
+  const std::vector<std::uint8_t> plain = encoded(8, 0, 4, 4, table, {}, std::vector<std::uint8_t>(16, 0));
+  std::size_t used = 0;
+  EXPECT_EQ(ReadBmp(plain, used, 16).width(), 4);
+  try {
+    ReadBmp(plain, used, 15);
+    ADD_FAILURE() << "a picture over the limit was read";
+  } catch (const BmpError& e) {
+    EXPECT_NE(std::string(e.what()).find("15 pixels"), std::string::npos) << e.what();
+  }
+}
