@@ -128,7 +128,13 @@ class ApplicationFilter : public QObject {
   using QObject::QObject;
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
+  // Every object of the process passes here, among them the browser
+  // engine's own, whose classes are built without run-time type
+  // information: the sanitizer's check of the object's dynamic type cannot
+  // read theirs and would stop the program. Only the type is left unchecked;
+  // nothing here depends on it beyond isWidgetType() and the meta-object's
+  // own cast.
+  __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* o, QEvent* e) override {
     if (!o->isWidgetType()) {
       // The window system's own reports of a window's state reach the
       // window, not the widget (which hears of its own requests as well).

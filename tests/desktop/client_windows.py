@@ -209,16 +209,17 @@ START_PAGE = {"browse": (430, 263), "folder_box": (300, 263)}
 FUNCTION_LINKS = {"教师首页": (60, 78), "市场环境设置": (60, 115)}
 
 # The roll buttons of the console's two panes (skin 淡蓝): on the function
-# area's caption left of its splitter, or on the rolled strip; at the right
-# end of the bottom pane's caption bar.
+# area's caption left of its splitter, or at the top of the rolled strip; at
+# the right end of the bottom pane's caption bar (the skins place them 3
+# pixels in from their bar's end).
 def function_area_roll_button(console, v_splitter, rolled):
     top = console_client_top(console)
-    return (v_splitter - 11, top + 50) if rolled else (v_splitter - 52, top + 10)
+    return (v_splitter - 11, top + 12) if rolled else (v_splitter - 13, top + 10)
 
 
 def bottom_pane_roll_button(console, h_splitter):
     g = console.geometry()
-    return g.x + g.w - 60, h_splitter + 10
+    return g.x + g.w - 19, h_splitter + 10
 
 
 def click_screen(s, x, y):
