@@ -79,7 +79,10 @@ class BrowserInput : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
+  // Every object of the process passes here, the browser engine's own among
+  // them; their classes carry no run-time type information the sanitizer's
+  // dynamic-type check could read, so that check is left out here only.
+  __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if (t != QEvent::KeyPress && t != QEvent::MouseButtonPress && t != QEvent::Wheel) return false;
     if (!o->isWidgetType()) return false;

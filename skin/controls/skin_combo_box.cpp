@@ -91,7 +91,10 @@ class ComboCancelFilter : public QObject {
  public:
   explicit ComboCancelFilter(TbsSkinCustomComboBox& combo) : combo_(combo) {}
 
-  bool eventFilter(QObject* watched, QEvent* e) override {
+  // Every object of the process passes here while the list is open, the
+  // browser engine's own among them; their classes carry no run-time type
+  // information the sanitizer's dynamic-type check could read.
+  __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::ApplicationDeactivate) {
       combo_.CloseUp(false);
     } else if (e->type() == QEvent::Hide) {
