@@ -174,9 +174,12 @@ def answer_exit_question(s, window, exit_button):
 CONSOLE_CAPTION = {"close": (-18, 13), "minimize": (-61, 13)}
 
 
-# The console's two splitters are one pixel thick, drawn in the button face
-# colour whatever the skin.
-SPLITTER = (212, 208, 200)
+# The console's two splitters are one pixel thick and continue the edge of
+# the pane they resize (skin 淡蓝): the function area's right edge, or its
+# caption bar when it is rolled to a strip, and the bottom pane's caption bar.
+# The upright one is the last pixel of that edge's run, the lying one the
+# first.
+SPLITTER_COLOURS = ((0x63, 0x82, 0xA0), (0x35, 0x7B, 0xC3))
 
 
 def console_splitters(shot, console):
@@ -184,8 +187,11 @@ def console_splitters(shot, console):
     screen y of the one above the bottom pane, from a screenshot (None for
     one that is not there)."""
     g = console.geometry()
-    v = find_line(shot, "x", g.y + g.h // 2, (g.x, g.x + g.w // 2), SPLITTER)
-    h = find_line(shot, "y", g.x + g.w * 3 // 4, (g.y + 60, g.y + g.h), SPLITTER)
+    mid = g.y + g.h // 2
+    v = find_line(shot, "x", mid, (g.x, g.x + g.w // 2), SPLITTER_COLOURS, "last",
+                  across=(-g.h // 4, g.h // 4))
+    h = find_line(shot, "y", g.x + g.w * 3 // 4, (g.y + 60, g.y + g.h), SPLITTER_COLOURS, "first",
+                  across=(-g.w // 8, g.w // 8))
     return v, h
 
 

@@ -663,14 +663,28 @@ class Session:
             raise Failure(message)
 
 
-def find_line(shot, along, fixed, span, color):
+def find_line(shot, along, fixed, span, colors, side, across=()):
     """The first place along a row (``along`` "x": row y=fixed) or a column
-    (``along`` "y": column x=fixed), within ``span`` (start, end), of a line
-    one pixel thick drawn in ``color``, its neighbours in other colours;
-    None when there is none. Finds the client's splitters."""
+    (``along`` "y": column x=fixed), within ``span`` (start, end), where a run
+    of at least two pixels of one of ``colors`` ends: its last pixel when
+    ``side`` is "last" (the next pixel has another colour), its first when
+    "first" (the one before has another colour). Each offset in ``across`` names another row (or
+    column) that must show the same colour at that place, so a line drawn
+    the whole way is told from a spot of a page. None when there is none.
+    Finds the client's splitters, which continue the edge of the pane they
+    resize: the splitter is the outer end of that edge's run."""
     start, end = span
+    if along == "x":
+        at = lambda k, d=0: shot.pixel(k, fixed + d)
+    else:
+        at = lambda k, d=0: shot.pixel(fixed + d, k)
     for i in range(start + 1, end - 1):
-        at = (lambda k: shot.pixel(k, fixed)) if along == "x" else (lambda k: shot.pixel(fixed, k))
-        if at(i) == color and at(i - 1) != color and at(i + 1) != color:
+        c = at(i)
+        if c not in colors:
+            continue
+        outer, inner = (at(i + 1), at(i - 1)) if side == "last" else (at(i - 1), at(i + 1))
+        if outer == c or inner != c:
+            continue
+        if all(at(i, d) == c for d in across):
             return i
     return None
