@@ -87,6 +87,20 @@ def run(args, env=None, timeout=20, check=True):
     return done.stdout.decode(errors="replace")
 
 
+def processes():
+    """Every process of the machine as (id, the fields of its stat line after
+    the command name: state, parent, process group, session, ...)."""
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        yield int(entry), fields
+
+
 class Process:
     """A program the session started, in a process group of its own so that
     its helpers can be found and stopped with it."""
@@ -111,19 +125,8 @@ class Process:
 
     def group_members(self):
         """Processes still in this program's group (its helpers), by id."""
-        members = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open(f"/proc/{entry}/stat") as f:
-                    fields = f.read().rsplit(")", 1)[1].split()
-            except OSError:
-                continue
-            # fields[0] is the state, fields[2] the process group.
-            if int(fields[2]) == self.pid and fields[0] != "Z":
-                members.append(int(entry))
-        return members
+        # fields[0] is the state, fields[2] the process group.
+        return [pid for pid, fields in processes() if int(fields[2]) == self.pid and fields[0] != "Z"]
 
     def stop(self):
         """Ends the program and every process of its group: TERM, then KILL."""

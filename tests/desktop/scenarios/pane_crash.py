@@ -7,25 +7,21 @@ import signal
 import time
 
 from client_windows import click_screen, enter_class, log_in, login_window, main_pane_origin
-from kavro_desktop import Rect
+from kavro_desktop import Rect, processes
 
 
 def renderers(s):
     """The client's renderer processes: forked by its engine's zygote, they
     keep the zygote's command line; only this client's own are taken."""
     mine = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
+    for pid, fields in processes():
+        if int(fields[3]) != s.client.pid:
             continue
         try:
-            with open(f"/proc/{entry}/stat") as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            with open(f"/proc/{entry}/cmdline", "rb") as f:
-                cmd = f.read()
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                mine[pid] = (int(fields[1]), f.read())
         except OSError:
             continue
-        if int(fields[3]) == s.client.pid:
-            mine[int(entry)] = (int(fields[1]), cmd)
     zygotes = {p for p, (_, cmd) in mine.items() if b"--type=zygote" in cmd}
     return [p for p, (parent, _) in mine.items() if parent in zygotes]
 
