@@ -26,8 +26,11 @@ class AccessibleClientArea : public AccessibleControl {
 // Qt asks the factory for every object it meets, by each class name of the
 // object from the most derived up: the framework answers for the widgets of
 // its controls (and what they host) on the first ask and leaves every other
-// object to Qt.
-QAccessibleInterface* ControlFactory(const QString& /*className*/, QObject* object) {
+// object to Qt. The browser engine's own objects come here too; their
+// classes carry no run-time type information the sanitizer's dynamic-type
+// check could read, so that check is left out here.
+__attribute__((no_sanitize("vptr"))) QAccessibleInterface* ControlFactory(
+    const QString& /*className*/, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   auto* w = static_cast<QWidget*>(object);
   Control* c = Control::fromWidget(w);
