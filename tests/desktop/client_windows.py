@@ -232,3 +232,14 @@ def click_screen(s, x, y):
     s.move_pointer(x, y)
     time.sleep(0.15)
     s.xdotool("click", "1")
+
+
+def open_console(s):
+    """Starts the client, logs in, enters a class and waits for the console's
+    start page: the console, the screenshot of it, and the screen point of
+    its main pane's top left corner."""
+    s.start_client()
+    console = enter_class(s, log_in(s, login_window(s)))
+    s.wait_request("teacher_default.jsp", timeout=30)
+    shot = s.settled_screenshot("console", 30)
+    return console, shot, main_pane_origin(shot, console)

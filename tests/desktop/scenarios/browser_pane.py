@@ -7,8 +7,7 @@ the find bar."""
 import os
 import time
 
-from client_windows import FUNCTION_LINKS, click_screen, console_client_top, enter_class, \
-    log_in, login_window, main_pane_origin
+from client_windows import FUNCTION_LINKS, click_screen, console_client_top, open_console
 from kavro_desktop import wait_until
 
 # Places on the demo start page, from the main pane's top left corner.
@@ -17,11 +16,7 @@ NOTICE_BUTTON = (122, 413)
 
 
 def run(s):
-    s.start_client()
-    console = enter_class(s, log_in(s, login_window(s)))
-    s.wait_request("teacher_default.jsp", timeout=30)
-    shot = s.settled_screenshot("console", 30)
-    px, py = main_pane_origin(shot, console)
+    console, _, (px, py) = open_console(s)
 
     # The report: asked about by nobody (the teacher clicked it), saved in
     # the download folder, the notice at its end offers the folder.

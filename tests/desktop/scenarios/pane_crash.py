@@ -6,7 +6,7 @@ import os
 import signal
 import time
 
-from client_windows import click_screen, enter_class, log_in, login_window, main_pane_origin
+from client_windows import click_screen, open_console
 from kavro_desktop import Rect, processes
 
 
@@ -27,11 +27,7 @@ def renderers(s):
 
 
 def run(s):
-    s.start_client()
-    console = enter_class(s, log_in(s, login_window(s)))
-    s.wait_request("teacher_default.jsp", timeout=30)
-    shot = s.settled_screenshot("console", 30)
-    px, py = main_pane_origin(shot, console)
+    console, shot, (px, py) = open_console(s)
 
     pids = renderers(s)
     s.expect(bool(pids), "no renderer of the client found")
