@@ -24,7 +24,7 @@
 #include "app/client/view_deciding_form.h"
 #include "app/client/viewmain_form.h"
 #include "classroom_server_process.h"
-#include "platform/browser/browser_profile.h"
+#include "client_test_support.h"
 #include "platform/browser/web_browser.h"
 #include "platform/shell.h"
 #include "resources/builtin_pictures.h"
@@ -109,9 +109,7 @@ gfx::Rect ScreenBounds(const ui::Control& c) {
 class AuxWindowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new testsupport::ScratchDir;
-    platform::BrowserProfile::setStorageRoot(dir_->path() + "/profile");
-    platform::BrowserProfile::setSettingsPath(dir_->path() + "/browser-settings.ini");
+    dir_ = new windowtest::ProfileFolder;
     server_ = new testsupport::ClassroomServerProcess;
   }
   static void TearDownTestSuite() {
@@ -119,10 +117,7 @@ class AuxWindowsTest : public ::testing::Test {
     delete dir_;
   }
   void SetUp() override {
-    app::ClientShared::Options o;
-    o.crashFolder = crashDir_.path();
-    o.installSignalHandlers = false;
-    shared_ = std::make_unique<app::ClientShared>(o);
+    shared_ = windowtest::MakeTestClient(crashDir_.path());
     // Stands in for the console: the first window made is the main window.
     console_ = std::make_unique<ui::Form>();
     console_->setBounds(100, 150, 500, 400);
@@ -141,7 +136,7 @@ class AuxWindowsTest : public ::testing::Test {
     shared_.reset();
   }
 
-  static testsupport::ScratchDir* dir_;
+  static windowtest::ProfileFolder* dir_;
   static testsupport::ClassroomServerProcess* server_;
   std::string serverUrl(const std::string& path = "") const { return server_->baseUrl() + path; }
   testsupport::ScratchDir crashDir_;
@@ -153,7 +148,7 @@ class AuxWindowsTest : public ::testing::Test {
   std::unique_ptr<app::TViewmainform> viewmain_;
 };
 
-testsupport::ScratchDir* AuxWindowsTest::dir_ = nullptr;
+windowtest::ProfileFolder* AuxWindowsTest::dir_ = nullptr;
 testsupport::ClassroomServerProcess* AuxWindowsTest::server_ = nullptr;
 
 TEST(GroupPageRule, RefusesOnlyTheAddressThatReadsAsThirteen) {

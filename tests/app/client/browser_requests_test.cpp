@@ -27,6 +27,7 @@
 
 #include "app/client/crash_notice.h"
 #include "classroom_server_process.h"
+#include "client_test_support.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/download_names.h"
 #include "platform/browser/web_browser.h"
@@ -35,6 +36,7 @@
 #include "skin/controls/skin_std_label.h"
 #include "skin/data/control_data.h"
 #include "skin/data/skin_data.h"
+#include "support/control_paint.h"
 #include "support/qt_wait.h"
 #include "ui/form.h"
 #include "ui/graphics/canvas.h"
@@ -44,6 +46,7 @@
 namespace {
 
 using platform::WebBrowser;
+using testsupport::PaintOf;
 
 constexpr int kLoadMs = 20000;
 
@@ -106,9 +109,7 @@ TEST(DownloadNames, AreSafeAndFree) {
 class BrowserRequestsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new testsupport::ScratchDir;
-    platform::BrowserProfile::setStorageRoot(dir_->path() + "/profile");
-    platform::BrowserProfile::setSettingsPath(dir_->path() + "/browser-settings.ini");
+    dir_ = new windowtest::ProfileFolder;
     // A stand-in for the desktop's opener: a program the browser would start
     // for another scheme leaves its mark.
     QDir().mkpath(QString::fromStdString(dir_->path() + "/bin"));
@@ -167,13 +168,13 @@ class BrowserRequestsTest : public ::testing::Test {
   std::string folder() const { return downloads_->path() + "/下载"; }
   std::string title() const { return browser_->LocationName(); }
 
-  static testsupport::ScratchDir* dir_;
+  static windowtest::ProfileFolder* dir_;
   static testsupport::ClassroomServerProcess* server_;
   std::unique_ptr<testsupport::ScratchDir> downloads_;
   std::unique_ptr<QWidget> window_;
   WebBrowser* browser_ = nullptr;
 };
-testsupport::ScratchDir* BrowserRequestsTest::dir_ = nullptr;
+windowtest::ProfileFolder* BrowserRequestsTest::dir_ = nullptr;
 testsupport::ClassroomServerProcess* BrowserRequestsTest::server_ = nullptr;
 
 TEST_F(BrowserRequestsTest, HostileDownloadNamesLandInTheFolderUnderSafeFreeNames) {
@@ -400,18 +401,6 @@ TEST_F(BrowserRequestsTest, AKilledRendererShowsTheNoticeAndF5LoadsThePageAgain)
 }
 
 namespace {
-
-// The notice as one paint draws it.
-gfx::Bitmap PaintOf(ui::Control& c) {
-  gfx::Bitmap b(c.width(), c.height());
-  b.fill(gfx::kBlack);
-  gfx::Canvas canvas(b);
-  ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(erase);
-  ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(paint);
-  return b;
-}
 
 // Where a borderless panel takes the pixel at (x, y) from: its section's
 // client texture, repeated from the panel's left-top.

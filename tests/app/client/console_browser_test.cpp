@@ -24,6 +24,7 @@
 #include "app/client/main_form.h"
 #include "app/client/popup_viewer.h"
 #include "classroom_server_process.h"
+#include "client_test_support.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/web_browser.h"
 #include "platform/shell.h"
@@ -45,9 +46,7 @@ constexpr int kLoadMs = 20000;
 class ConsoleBrowserTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new testsupport::ScratchDir;
-    platform::BrowserProfile::setStorageRoot(dir_->path() + "/profile");
-    platform::BrowserProfile::setSettingsPath(dir_->path() + "/browser-settings.ini");
+    dir_ = new windowtest::ProfileFolder;
     platform::BrowserProfile::setDownloadFolder(dir_->path() + "/downloads");
     server_ = new testsupport::ClassroomServerProcess;
   }
@@ -56,10 +55,7 @@ class ConsoleBrowserTest : public ::testing::Test {
     delete dir_;
   }
   void SetUp() override {
-    app::ClientShared::Options o;
-    o.crashFolder = crashDir_.path();
-    o.installSignalHandlers = false;
-    shared_ = std::make_unique<app::ClientShared>(o);
+    shared_ = windowtest::MakeTestClient(crashDir_.path());
     form_ = std::make_unique<app::TMainForm>(*shared_);
     shared_->windows.MainForm = form_.get();
     form_->EndProcess = [this](int code) { ends_.push_back(code); };
@@ -94,7 +90,7 @@ class ConsoleBrowserTest : public ::testing::Test {
                       QApplication::doubleClickInterval() + 50);
   }
 
-  static testsupport::ScratchDir* dir_;
+  static windowtest::ProfileFolder* dir_;
   static testsupport::ClassroomServerProcess* server_;
   testsupport::ScratchDir crashDir_;
   std::unique_ptr<app::ClientShared> shared_;
@@ -102,7 +98,7 @@ class ConsoleBrowserTest : public ::testing::Test {
   std::vector<int> ends_;
   std::vector<std::string> opened_;
 };
-testsupport::ScratchDir* ConsoleBrowserTest::dir_ = nullptr;
+windowtest::ProfileFolder* ConsoleBrowserTest::dir_ = nullptr;
 testsupport::ClassroomServerProcess* ConsoleBrowserTest::server_ = nullptr;
 
 TEST_F(ConsoleBrowserTest, ScriptDialogsAreSkinnedAndThePageMayBeSilenced) {

@@ -201,7 +201,7 @@ class CourseFormTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    shared_ = std::make_unique<app::ClientShared>(windowtest::TestClientOptions(crashDir_.path()));
+    shared_ = windowtest::MakeTestClient(crashDir_.path());
     course_ = std::make_unique<app::TCourseForm>(*shared_);
     shared_->windows.CourseForm = course_.get();
     shared_->closeConsole = [this] { ++consoleCloses_; };

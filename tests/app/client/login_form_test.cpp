@@ -93,7 +93,7 @@ class LoginFormTest : public ::testing::Test {
   void SetUp() override {
     oldDir_ = std::filesystem::current_path();
     std::filesystem::current_path(work_.path());
-    shared_ = std::make_unique<app::ClientShared>(windowtest::TestClientOptions(work_.path()));
+    shared_ = windowtest::MakeTestClient(work_.path());
     course_ = std::make_unique<app::TCourseForm>(*shared_);
     login_ = std::make_unique<app::TLoginForm>(*shared_);
     shared_->windows.CourseForm = course_.get();

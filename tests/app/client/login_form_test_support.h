@@ -14,8 +14,7 @@
 #include "app/client/client_shared.h"
 #include "app/client/login_form.h"
 #include "app/core/http_client.h"
-#include "classroom_server_process.h"
-#include "platform/browser/browser_profile.h"
+#include "client_test_support.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_combo_box.h"
 #include "skin/controls/skin_edit.h"
@@ -85,8 +84,6 @@ class Messages {
 class SuiteSetUp {
  public:
   SuiteSetUp() {
-    platform::BrowserProfile::setStorageRoot(dir_.path() + "/profile");
-    platform::BrowserProfile::setSettingsPath(dir_.path() + "/browser-settings.ini");
     // Windows repaint and take input while a request waits.
     app::HttpClient::setDefaultEventPump([] { QApplication::processEvents(); });
     // The first window made is the application's main window, as the
@@ -101,17 +98,8 @@ class SuiteSetUp {
   const std::string& path() const { return dir_.path(); }
 
  private:
-  testsupport::ScratchDir dir_;
+  ProfileFolder dir_;
   std::unique_ptr<ui::Form> console_;
 };
-
-// Options of a client object for a test: crash records in `folder`, no
-// signal handlers.
-inline app::ClientShared::Options TestClientOptions(const std::string& folder) {
-  app::ClientShared::Options o;
-  o.crashFolder = folder;
-  o.installSignalHandlers = false;
-  return o;
-}
 
 }  // namespace windowtest

@@ -40,6 +40,7 @@
 #include "app/core/http_client.h"
 #include "app/core/server_protocol.h"
 #include "classroom_server_process.h"
+#include "client_test_support.h"
 #include "platform/browser/browser_profile.h"
 #include "platform/browser/web_browser.h"
 #include "skin/controls/skin_button.h"
@@ -149,9 +150,7 @@ int CountLogged(const testsupport::ClassroomServerProcess& server, const std::st
 class ConsoleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new testsupport::ScratchDir;
-    platform::BrowserProfile::setStorageRoot(dir_->path() + "/profile");
-    platform::BrowserProfile::setSettingsPath(dir_->path() + "/browser-settings.ini");
+    dir_ = new windowtest::ProfileFolder;
     server_ = new testsupport::ClassroomServerProcess({"--slow-seconds", "2"});
     // A view of the server kept open for the whole suite: the views of one
     // site share its renderer, so every console of the tests starts warm.
@@ -165,10 +164,7 @@ class ConsoleTest : public ::testing::Test {
     delete dir_;
   }
   void SetUp() override {
-    app::ClientShared::Options o;
-    o.crashFolder = crashDir_.path();
-    o.installSignalHandlers = false;
-    shared_ = std::make_unique<app::ClientShared>(o);
+    shared_ = windowtest::MakeTestClient(crashDir_.path());
     form_ = std::make_unique<app::TMainForm>(*shared_);
     form_->EndProcess = [this](int code) { ends_.push_back(code); };
     answer_.attach(shared_->message());
@@ -201,7 +197,7 @@ class ConsoleTest : public ::testing::Test {
     return e ? e->value() : std::string("<none>");
   }
 
-  static testsupport::ScratchDir* dir_;
+  static windowtest::ProfileFolder* dir_;
   static testsupport::ClassroomServerProcess* server_;
   static WebBrowser* keeper_;
   testsupport::ScratchDir crashDir_;
@@ -213,7 +209,7 @@ class ConsoleTest : public ::testing::Test {
   MessageAnswer answer_;
 };
 
-testsupport::ScratchDir* ConsoleTest::dir_ = nullptr;
+windowtest::ProfileFolder* ConsoleTest::dir_ = nullptr;
 testsupport::ClassroomServerProcess* ConsoleTest::server_ = nullptr;
 WebBrowser* ConsoleTest::keeper_ = nullptr;
 
@@ -970,10 +966,7 @@ TEST(ConsoleExitChild, EndsThroughTheCloseStep) {
   const std::string baseUrl = text.substr(text.find('|') + 1);
   platform::BrowserProfile::setStorageRoot(dir + "/profile");
   platform::BrowserProfile::setSettingsPath(dir + "/browser-settings.ini");
-  app::ClientShared::Options o;
-  o.crashFolder = dir;
-  o.installSignalHandlers = false;
-  auto* shared = new app::ClientShared(o);
+  auto* shared = new app::ClientShared(windowtest::TestClientOptions(dir));
   auto* form = new app::TMainForm(*shared);
   MessageAnswer answer;
   answer.attach(shared->message());

@@ -13,6 +13,7 @@
 #include "skin/controls/skin_ex_panel.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_splitter.h"
+#include "support/control_paint.h"
 #include "support/qt_wait.h"
 #include "ui/form.h"
 #include "ui/graphics/canvas.h"
@@ -25,6 +26,8 @@ using skin::TbsSkinBorderStyle;
 
 namespace {
 
+using testsupport::PaintOf;
+
 gfx::Color Sys(gfx::SysColor c) { return gfx::SystemColor(c); }
 
 // The built-in skin the other expectations are written against: its
@@ -34,19 +37,6 @@ int RedSkinIndex() {
   for (std::size_t i = 0; i < skins.size(); ++i)
     if (std::string(skins[i].name) == "red") return static_cast<int>(i);
   return 0;
-}
-
-// One paint of a control through its window procedure, into a bitmap of its
-// size that starts in the given colour.
-gfx::Bitmap PaintOf(ui::Control& c, gfx::Color start = gfx::kBlack) {
-  gfx::Bitmap b(c.width(), c.height());
-  b.fill(start);
-  gfx::Canvas canvas(b);
-  ui::Message erase{ui::WM_ERASEBKGND, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(erase);
-  ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
-  c.windowProc(paint);
-  return b;
 }
 
 // How many pixels of the control one paint left as they were: the bitmap
