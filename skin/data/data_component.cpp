@@ -5,15 +5,18 @@
 
 namespace skin {
 
-DataComponent::~DataComponent() {
-  // A listener may unregister others while it is told; work on a copy and
-  // skip those that left in the meantime.
-  const std::vector<RemovalListener*> listeners = removalListeners_;
-  for (RemovalListener* l : listeners) {
-    if (std::find(removalListeners_.begin(), removalListeners_.end(), l) ==
-        removalListeners_.end()) {
-      continue;
-    }
+DataComponent::~DataComponent() { announceRemoval(); }
+
+void DataComponent::announceRemoval() {
+  // Each is taken off the list before it is told: a listener may unregister
+  // others (they are then not told) or register while it is told. None is
+  // told twice, even one that registers again.
+  std::vector<RemovalListener*> told;
+  while (!removalListeners_.empty()) {
+    RemovalListener* l = removalListeners_.front();
+    removalListeners_.erase(removalListeners_.begin());
+    if (std::find(told.begin(), told.end(), l) != told.end()) continue;
+    told.push_back(l);
     l->componentRemoved(*this);
   }
 }

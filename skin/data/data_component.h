@@ -25,8 +25,7 @@ class DataComponent {
   DataComponent() = default;
   DataComponent(const DataComponent&) = delete;
   DataComponent& operator=(const DataComponent&) = delete;
-  // Tells every listener, in the order they registered, that this component
-  // is going away.
+  // Tells every listener that has not been told yet (see announceRemoval).
   virtual ~DataComponent();
 
   // Edited in a window designer rather than running in the program.
@@ -39,6 +38,15 @@ class DataComponent {
   // Registering twice has no further effect.
   void addRemovalListener(RemovalListener* listener);
   void removeRemovalListener(RemovalListener* listener);
+
+ protected:
+  // Tells every listener, in the order they registered, that this component
+  // is going away, and forgets them. A component whose listeners may call
+  // back into it while they are told (a skin whose windows lay themselves
+  // out again without it) calls this first in its own destructor, while it
+  // is still whole; by the time this base's destructor runs, only the base
+  // is left.
+  void announceRemoval();
 
  private:
   bool designing_ = false;

@@ -19,6 +19,10 @@ TbsSkinData::TbsSkinData(SkinMessageListener* ownerWindow, const SkinWindowList*
 TbsSkinData::~TbsSkinData() {
   empty_ = true;
   ReleaseDataObjects();
+  // The windows that use this skin lay themselves out again without it when
+  // they are told, and ask it for its sections while doing so: they are told
+  // now, while it is a whole skin with nothing in it.
+  announceRemoval();
   if (compressedStoredSkin_ != nullptr) compressedStoredSkin_->removeRemovalListener(this);
   if (resourceStrData_ != nullptr) resourceStrData_->removeRemovalListener(this);
 }

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,13 +90,22 @@ ClassroomServerProcess::ClassroomServerProcess(std::vector<std::string> options)
   args.insert(args.end(), options.begin(), options.end());
   const std::string program = ClassroomServerProgram();
   auto argv = argvOf(program, args);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) throw std::runtime_error("cannot start " + program);
+  // The server ends with the test program, however that ends. A test that
+  // stops at a sanitizer's report or a crash runs no destructor; a server
+  // left behind would serve on forever and, holding the test's standard
+  // error open, keep the test runner waiting for its output until the
+  // test's time is up, which then reads as a hang instead of the report.
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("cannot start " + program);
+  if (pid == 0) {
+    // Only calls that are safe between fork and exec in a threaded program.
+    if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent) ::_exit(127);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (null < 0 || ::dup2(null, 1) < 0) ::_exit(127);
+    ::execve(program.c_str(), argv.data(), environ);
+    ::_exit(127);
+  }
   pid_ = pid;
   for (int waited = 0; waited < 10000; waited += 10) {
     std::ifstream in(portFile);
@@ -107,6 +117,9 @@ ClassroomServerProcess::ClassroomServerProcess(std::vector<std::string> options)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  ::kill(pid_, SIGKILL);
+  reap(pid_, 5000);
+  pid_ = -1;
   throw std::runtime_error("the classroom server did not start within 10 s");
 }
 

@@ -32,13 +32,16 @@ class ScratchDir {
 
 class ClassroomServerProcess {
  public:
-  // Extra options of the server, for example {"--fault", "reset"}.
+  // Extra options of the server, for example {"--fault", "reset"}. The
+  // server is ended when the thread that starts it ends (the test's main
+  // thread), even where this object's destructor never runs.
   explicit ClassroomServerProcess(std::vector<std::string> options = {});
   ~ClassroomServerProcess();
   ClassroomServerProcess(const ClassroomServerProcess&) = delete;
   ClassroomServerProcess& operator=(const ClassroomServerProcess&) = delete;
 
   int port() const { return port_; }
+  int pid() const { return pid_; }
   std::string baseUrl() const;  // "http://127.0.0.1:PORT/"
   std::vector<LoggedRequest> log() const;
 

@@ -1,10 +1,16 @@
 // The classroom server itself: its options, config file, pages, text
 // replies, request log and shutdown.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "app/core/http_client.h"
@@ -178,6 +184,48 @@ TEST(ClassroomServerTest, StopsPromptlyEvenDuringAStall) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 3.0);
   EXPECT_EQ(result.failure, HttpFailure::Broken) << result.reason;
+}
+
+// A test program that stops at once (at a sanitizer's report, a crash) runs
+// no destructor: its server ends with it all the same, so that nothing holds
+// the program's output open and the test runner hears the end at once.
+TEST(ClassroomServerTest, EndsWithATestProgramThatStopsAbruptly) {
+  ScratchDir scratch;  // the server's folder, left behind by the program
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t program = ::fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    ::close(out[0]);
+    ::setenv("TMPDIR", scratch.path().c_str(), 1);
+    auto* server = new ClassroomServerProcess;  // never destroyed
+    const std::string line = std::to_string(server->pid()) + " " + std::to_string(server->port());
+    ::_exit(::write(out[1], line.data(), line.size()) > 0 ? 3 : 4);
+  }
+  ::close(out[1]);
+  // The program's output, read as the runner reads it: to its end.
+  std::string said;
+  bool ended = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    pollfd p{out[0], POLLIN, 0};
+    if (::poll(&p, 1, 100) <= 0) continue;
+    char buf[64];
+    const ssize_t n = ::read(out[0], buf, sizeof buf);
+    if (n > 0) said.append(buf, static_cast<std::size_t>(n));
+    ended = n == 0;
+  }
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(program, &status, 0), program);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3);
+  int pid = 0, port = 0;
+  std::istringstream(said) >> pid >> port;
+  ASSERT_GT(pid, 0) << said;
+  EXPECT_TRUE(ended) << "the server still holds the program's output";
+  if (!ended) ::kill(pid, SIGKILL);
+  HttpClient client;
+  EXPECT_FALSE(client.Get("http://127.0.0.1:" + std::to_string(port) + "/").ok());
 }
 
 TEST(ClassroomServerTest, AlsoListensOnTheProxyTestPortWhenAsked) {

@@ -3,6 +3,10 @@
 // and the references it holds; TbsResourceStrData and its table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "package_bytes.h"
 #include "skin/data/kind_tables.h"
 #include "skin/data/more_control_data.h"
@@ -398,6 +402,50 @@ TEST_F(SkinDataTest, DestroyingTheStoredSkinClearsTheReferenceAndKeepsTheSkin) {
   EXPECT_FALSE(data->Empty());
   EXPECT_EQ(data->SkinName(), "Blue");
   EXPECT_TRUE(log.empty());
+}
+
+// What a user of the skin sees of it when told that it goes: the windows lay
+// themselves out again then and ask it for its sections.
+struct RemovalWitness : skin::RemovalListener {
+  explicit RemovalWitness(std::vector<std::string>* order, std::string name)
+      : order(order), name(std::move(name)) {}
+  void componentRemoved(skin::DataComponent& c) override {
+    order->push_back(name);
+    const auto* skin = dynamic_cast<TbsSkinData*>(&c);
+    whole = skin != nullptr;
+    emptyThen = whole && skin->Empty() && skin->ControlDataList().empty() &&
+                skin->FindControlData("button") == -1;
+    if (onRemoved) onRemoved();
+  }
+  std::vector<std::string>* order;
+  std::string name;
+  bool whole = false;
+  bool emptyThen = false;
+  std::function<void()> onRemoved;
+};
+
+TEST_F(SkinDataTest, ItsUsersAreToldOfItsEndOnceEachWhileItIsAWholeEmptySkin) {
+  store(stored, fullPackage());
+  data->setCompressedStoredSkin(&stored);
+  ASSERT_FALSE(data->Empty());
+  std::vector<std::string> order;
+  RemovalWitness first(&order, "first"), second(&order, "second"), third(&order, "third"),
+      late(&order, "late");
+  for (RemovalWitness* w : {&first, &second, &third}) data->addRemovalListener(w);
+  // The first takes the third off the list, registers another and itself
+  // again while it is told.
+  TbsSkinData* going = data.get();
+  first.onRemoved = [&] {
+    going->removeRemovalListener(&third);
+    going->addRemovalListener(&late);
+    going->addRemovalListener(&first);
+  };
+  data.reset();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "late"}));
+  for (const RemovalWitness* w : {&first, &second, &late}) {
+    EXPECT_TRUE(w->whole) << w->name;
+    EXPECT_TRUE(w->emptyThen) << w->name;
+  }
 }
 
 TEST_F(SkinDataTest, TheTextTableSetterTellsEveryWindowAndRemovalClearsIt) {
