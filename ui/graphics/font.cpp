@@ -1,5 +1,6 @@
 // Fonts: conversion to QFont and the project's fontconfig file.
 #include "ui/graphics/font.h"
+#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -13,11 +13,7 @@ namespace gfx {
 
 struct Font {
   std::string name = "宋体";
-  // In pixels, as the platform counts font heights: a positive value is the
-  // height of the character cell (ascent plus descent, internal leading
-  // included), a negative one the height of the characters (the em size),
-  // 0 the default font's cell.
-  int height = 12;
+  int height = 12;  // pixel height of the character cell
   bool bold = false;
   bool italic = false;
   bool underline = false;
@@ -28,13 +24,7 @@ struct Font {
   bool operator==(const Font&) const = default;
 };
 
-// The QFont for font, its pixel size chosen so that the height means what it
-// says above: for a cell height, the largest em size whose ascent plus descent
-// is at most the cell (measured once per family, style and height).
 QFont ToQFont(const Font& font);
-
-// The em pixel size ToQFont gives font; 1 to 1000.
-int EmPixelSize(const Font& font);
 
 // Writes the project's fontconfig file (it includes the system configuration
 // and adds strong aliases for "宋体", "新宋体", "SimSun", "NSimSun" and

@@ -1,6 +1,7 @@
 // Fonts: the project's font configuration maps the families the windows
 // name, and font heights are cell heights (positive) or em sizes (negative).
 #include "ui/graphics/font.h"
+#include "ui/graphics/font_height.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
