@@ -118,6 +118,14 @@ class LoginFormTest : public ::testing::Test {
     login_->activate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(login_->widget()));
   }
+  // Shows the login window as a start with that skin stored in kavro.ini.
+  void showLoginInSkin(int skinIndex) {
+    {
+      std::ofstream ini(iniPath());
+      ini << "[teacher]\nskin=" << skinIndex << "\n";
+    }
+    showLogin();
+  }
   void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
                  const std::string& password) {
     windowtest::TypeLogin(*login_, server, port, classroom, password);
@@ -604,11 +612,7 @@ TEST_F(LoginFormTest, AClassroomWithoutADatabaseOpensTheConfigurationAndComesBac
 TEST_F(LoginFormTest, OpensAtTheFoldedHeightInEverySkin) {
   for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
     SCOPED_TRACE(skinIndex);
-    {
-      std::ofstream ini(iniPath());
-      ini << "[teacher]\nskin=" << skinIndex << "\n";
-    }
-    showLogin();
+    showLoginInSkin(skinIndex);
     EXPECT_EQ(shared_->storedSkinIndex(), skinIndex);
     EXPECT_EQ(login_->height(), 282);
     const gfx::Size screen = ui::PrimaryScreenSize();
@@ -625,11 +629,7 @@ TEST_F(LoginFormTest, OpensAtTheFoldedHeightInEverySkin) {
 TEST_F(LoginFormTest, EveryLabelShowsItsWholeTextInEverySkin) {
   for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
     SCOPED_TRACE(skinIndex);
-    {
-      std::ofstream ini(iniPath());
-      ini << "[teacher]\nskin=" << skinIndex << "\n";
-    }
-    showLogin();
+    showLoginInSkin(skinIndex);
     ASSERT_EQ(shared_->storedSkinIndex(), skinIndex);
     for (const char* name : {"bsSkinTextLabel1", "bsSkinTextLabel2", "bsSkinTextLabel3",
                              "bsSkinStdLabel1", "bsSkinStdLabel2", "bsSkinStdLabel3",
