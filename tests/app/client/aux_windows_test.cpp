@@ -108,14 +108,8 @@ gfx::Rect ScreenBounds(const ui::Control& c) {
 
 class AuxWindowsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    dir_ = new windowtest::ProfileFolder;
-    server_ = new testsupport::ClassroomServerProcess;
-  }
-  static void TearDownTestSuite() {
-    delete server_;
-    delete dir_;
-  }
+  static void SetUpTestSuite() { suite_ = new windowtest::ClientSuite; }
+  static void TearDownTestSuite() { delete suite_; }
   void SetUp() override {
     shared_ = windowtest::MakeTestClient(crashDir_.path());
     // Stands in for the console: the first window made is the main window.
@@ -136,9 +130,10 @@ class AuxWindowsTest : public ::testing::Test {
     shared_.reset();
   }
 
-  static windowtest::ProfileFolder* dir_;
-  static testsupport::ClassroomServerProcess* server_;
-  std::string serverUrl(const std::string& path = "") const { return server_->baseUrl() + path; }
+  static windowtest::ClientSuite* suite_;
+  std::string serverUrl(const std::string& path = "") const {
+    return suite_->server.baseUrl() + path;
+  }
   testsupport::ScratchDir crashDir_;
   std::unique_ptr<app::ClientShared> shared_;
   std::unique_ptr<ui::Form> console_;
@@ -148,8 +143,7 @@ class AuxWindowsTest : public ::testing::Test {
   std::unique_ptr<app::TViewmainform> viewmain_;
 };
 
-windowtest::ProfileFolder* AuxWindowsTest::dir_ = nullptr;
-testsupport::ClassroomServerProcess* AuxWindowsTest::server_ = nullptr;
+windowtest::ClientSuite* AuxWindowsTest::suite_ = nullptr;
 
 TEST(GroupPageRule, RefusesOnlyTheAddressThatReadsAsThirteen) {
   struct Row {
@@ -392,7 +386,7 @@ TEST_F(AuxWindowsTest, DecisionViewerRefusesEveryNavigationAfterItsFirstPage) {
   QTest::qWait(300);
   EXPECT_EQ(f.WB->LocationName(), "Page A");
   for (const char* target : {"/?link", "/?script", "/?typed"})
-    EXPECT_EQ(Requests(*server_, target), 0) << target;
+    EXPECT_EQ(Requests(suite_->server, target), 0) << target;
 
   // Shown again, it takes one page more.
   f.hide();
@@ -400,7 +394,7 @@ TEST_F(AuxWindowsTest, DecisionViewerRefusesEveryNavigationAfterItsFirstPage) {
   EXPECT_FALSE(f.FirstPageShown());
   f.WB->Navigate(serverUrl("?again"));
   ASSERT_TRUE(Loaded(*f.WB, kServerTitle));
-  EXPECT_EQ(Requests(*server_, "/?again"), 1);
+  EXPECT_EQ(Requests(suite_->server, "/?again"), 1);
   EXPECT_TRUE(f.FirstPageShown());
 }
 
@@ -433,7 +427,7 @@ TEST_F(AuxWindowsTest, GroupViewerRefusesTheThirteenPageAndShowsOthers) {
   ASSERT_TRUE(Loaded(*f.WB, kServerTitle));
   ASSERT_NE(decisions.about("/?link"), nullptr);
   EXPECT_FALSE(decisions.about("/?link")->cancel);
-  EXPECT_EQ(Requests(*server_, "/?link"), 1);
+  EXPECT_EQ(Requests(suite_->server, "/?link"), 1);
 }
 
 TEST_F(AuxWindowsTest, NeitherViewerSwallowsRightClicks) {

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/client/client_shared.h"
 #include "classroom_server_process.h"
@@ -26,6 +28,15 @@ class ProfileFolder {
 
  private:
   testsupport::ScratchDir dir_;
+};
+
+// What a suite of window tests shares: the profile folder and a classroom
+// server, made before its first test and ended after its last.
+struct ClientSuite {
+  explicit ClientSuite(std::vector<std::string> serverOptions = {})
+      : server(std::move(serverOptions)) {}
+  ProfileFolder folder;  // before the server: the browsers' first use comes later
+  testsupport::ClassroomServerProcess server;
 };
 
 // Options of a client object for a test: crash records in `folder`, no

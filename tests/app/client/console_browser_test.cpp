@@ -46,14 +46,10 @@ constexpr int kLoadMs = 20000;
 class ConsoleBrowserTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new windowtest::ProfileFolder;
-    platform::BrowserProfile::setDownloadFolder(dir_->path() + "/downloads");
-    server_ = new testsupport::ClassroomServerProcess;
+    suite_ = new windowtest::ClientSuite;
+    platform::BrowserProfile::setDownloadFolder(suite_->folder.path() + "/downloads");
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    delete dir_;
-  }
+  static void TearDownTestSuite() { delete suite_; }
   void SetUp() override {
     shared_ = windowtest::MakeTestClient(crashDir_.path());
     form_ = std::make_unique<app::TMainForm>(*shared_);
@@ -79,7 +75,7 @@ class ConsoleBrowserTest : public ::testing::Test {
   }
 
   bool load(WebBrowser* b, const std::string& path, const std::string& title) {
-    b->Navigate(server_->baseUrl() + path);
+    b->Navigate(suite_->server.baseUrl() + path);
     return QTest::qWaitFor([&] { return b->LocationName() == title && !b->Busy(); }, kLoadMs);
   }
   // A click of the user at x, y of a pane.
@@ -90,16 +86,14 @@ class ConsoleBrowserTest : public ::testing::Test {
                       QApplication::doubleClickInterval() + 50);
   }
 
-  static windowtest::ProfileFolder* dir_;
-  static testsupport::ClassroomServerProcess* server_;
+  static windowtest::ClientSuite* suite_;
   testsupport::ScratchDir crashDir_;
   std::unique_ptr<app::ClientShared> shared_;
   std::unique_ptr<app::TMainForm> form_;
   std::vector<int> ends_;
   std::vector<std::string> opened_;
 };
-windowtest::ProfileFolder* ConsoleBrowserTest::dir_ = nullptr;
-testsupport::ClassroomServerProcess* ConsoleBrowserTest::server_ = nullptr;
+windowtest::ClientSuite* ConsoleBrowserTest::suite_ = nullptr;
 
 TEST_F(ConsoleBrowserTest, ScriptDialogsAreSkinnedAndThePageMayBeSilenced) {
   struct Seen {
@@ -167,7 +161,7 @@ TEST_F(ConsoleBrowserTest, APromptAnswersWhatWasTyped) {
       f.button(skin::mbCancel)->click();
     }
   };
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/dialogs.html?kind=prompt");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/dialogs.html?kind=prompt");
   WAIT_TRUE(form_->WB1->LocationName().find("answer 2 ") == 0, kLoadMs);
   EXPECT_EQ(form_->WB1->LocationName(), "answer 2 null");
   // (The first answer is in the title between: answer 1 三班.)
@@ -189,7 +183,7 @@ TEST_F(ConsoleBrowserTest, ClosingTheConsoleWhileAPageAsksStillAsksAndEnds) {
     }
     f.button(skin::mbCancel)->click();
   };
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/dialogs.html?kind=confirm");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/dialogs.html?kind=confirm");
   WAIT_TRUE(!ends_.empty(), kLoadMs);
   EXPECT_EQ(ends_, std::vector<int>{0});
   EXPECT_EQ(asked, std::vector<std::string>{"确定退出吗？"});
@@ -210,13 +204,13 @@ TEST_F(ConsoleBrowserTest, ADownloadShowsItsProgressAndOffersItsFolder) {
   click(form_->WB1, 20, 20);
   WAIT_TRUE(messages.size() == 1, kLoadMs);
   ASSERT_EQ(messages.size(), 1u);
-  const std::string file = dir_->path() + "/downloads/成绩.xls";
+  const std::string file = suite_->folder.path() + "/downloads/成绩.xls";
   EXPECT_EQ(messages[0], "文件已下载到：\n" + file + "\n是否打开所在文件夹？");
   std::ifstream in(file);
   EXPECT_TRUE(in.good());
   // The folder, never the file.
   ASSERT_EQ(opened_.size(), 1u);
-  EXPECT_EQ(opened_[0], "file://" + dir_->path() + "/downloads");
+  EXPECT_EQ(opened_[0], "file://" + suite_->folder.path() + "/downloads");
   // The download's name has left the status label (what it showed before
   // came back, and the pane's own load time may follow).
   EXPECT_NE(form_->bsSkinLabel1->caption(), label);
@@ -225,7 +219,7 @@ TEST_F(ConsoleBrowserTest, ADownloadShowsItsProgressAndOffersItsFolder) {
     messages.push_back(f.messageLabel()->caption());
     f.button(skin::mbNo)->click();
   };
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/name?n=6");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/name?n=6");
   WAIT_TRUE(messages.size() == 2, kLoadMs);
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[1], "是否下载文件 成绩.xls？");
@@ -233,7 +227,7 @@ TEST_F(ConsoleBrowserTest, ADownloadShowsItsProgressAndOffersItsFolder) {
 
 TEST_F(ConsoleBrowserTest, APagesWindowOpensInASkinnedViewerOnAClick) {
   // (The page's refused windows keep its load from ending: its title tells.)
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/windows.html");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/windows.html");
   WAIT_EQ(form_->WB1->LocationName(), std::string("窗口"), kLoadMs);
   app::TPopupViewerForm* viewer = nullptr;
   auto find = [&] {
@@ -249,7 +243,7 @@ TEST_F(ConsoleBrowserTest, APagesWindowOpensInASkinnedViewerOnAClick) {
   }
   ASSERT_NE(viewer, nullptr);
   WAIT_EQ(viewer->caption(), std::string("查找"), kLoadMs);
-  EXPECT_EQ(viewer->WB->LocationURL(), server_->baseUrl() + "hostile/find.html");
+  EXPECT_EQ(viewer->WB->LocationURL(), suite_->server.baseUrl() + "hostile/find.html");
   viewer->close();
 }
 
@@ -274,7 +268,7 @@ TEST_F(ConsoleBrowserTest, ZoomAndRefusedWindowsShowInTheStatusLabel) {
   ASSERT_TRUE(load(form_->WB1, "hostile/find.html", "查找"));
   QTest::keyClick(form_->WB1->view()->focusProxy(), Qt::Key_Equal, Qt::ControlModifier);
   EXPECT_EQ(form_->bsSkinLabel1->caption(), "缩放 110%");
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/windows.html");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/windows.html");
   WAIT_TRUE(form_->bsSkinLabel1->caption().rfind("已阻止打开窗口 ", 0) == 0, 5000);
 }
 
@@ -283,8 +277,8 @@ TEST_F(ConsoleBrowserTest, ProgressOfADownloadIsInTheStatusBar) {
   platform::BrowserProfile::setDownloadQuestion([](const std::string&) { return true; });
   platform::BrowserProfile::setDownloadNotice([](const platform::DownloadNotice&) {});
   // (Last of the suite: after a cancelled 2 GB download the engine reaches
-// the same server again only after a while.) The console's listener, watched: what the status bar shows while the
-  // big download runs, which the test then cancels.
+  // the same server again only after a while.) The console's listener, watched: what the status bar
+  // shows while the big download runs, which the test then cancels.
   int id = 0;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -293,7 +287,7 @@ TEST_F(ConsoleBrowserTest, ProgressOfADownloadIsInTheStatusBar) {
   });
   watch.start(20);
   ASSERT_TRUE(load(form_->WB1, "hostile/find.html", "查找"));
-  form_->WB1->Navigate(server_->baseUrl() + "hostile/big.bin");
+  form_->WB1->Navigate(suite_->server.baseUrl() + "hostile/big.bin");
   WAIT_TRUE(!shown.empty() && shown.back().second >= 1, 60000);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(form_->gp->MaxValue(), 100);
