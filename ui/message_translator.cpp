@@ -22,6 +22,7 @@
 #include "ui/keys.h"
 #include "ui/size_move_loop.h"
 #include "ui/win_control.h"
+#include "ui/window_focus.h"
 
 namespace ui {
 
@@ -232,6 +233,7 @@ void MessageTranslator::installApplicationFilter() {
   installed = true;
   QCoreApplication::instance()->installEventFilter(
       new ApplicationFilter(QCoreApplication::instance()));
+  InstallWindowFocusKeeper();
 }
 
 void MessageTranslator::post(Control& c, const Message& m) {
