@@ -1,9 +1,9 @@
 """The console's window: it opens maximised, and the window manager knows
-it (_NET_WM_STATE_MAXIMIZED_*) and gives it its work area; its own button
-restores it (the window manager's state goes with it), a border drag sizes
-it, the button maximises it again; minimized by its own button, restored by
-the window manager, minimized again; both panes rolled and unrolled; both
-splitters dragged."""
+it (_NET_WM_STATE_MAXIMIZED_*) and gives it its work area; minimized by its
+own button, restored by the window manager, minimized again; both panes
+rolled and unrolled; both splitters dragged; its own button restores it
+(the window manager's state goes with it), a border drag sizes it, the
+button maximises it again."""
 
 from client_windows import CONSOLE_CAPTION, bottom_pane_roll_button, click_screen, console_splitters, \
     enter_class, function_area_roll_button, log_in, login_window
@@ -31,7 +31,6 @@ def caption_button(console, name):
 
 
 def maximize_restore_size(s, console):
-    expect_maximized(s, console, "at its first show")
     area = s.work_area()
     console.click(*caption_button(console, "maximize"))
     normal = wait_until(lambda: (lambda g, st: g if not st & MAXIMIZED and g.w < area.w - 50 and
@@ -53,7 +52,7 @@ def maximize_restore_size(s, console):
 def run(s):
     s.start_client()
     console = enter_class(s, log_in(s, login_window(s)))
-    maximize_restore_size(s, console)
+    expect_maximized(s, console, "at its first show")
     shot = s.settled_screenshot("console", 30)
     v, h = console_splitters(shot, console)
     s.expect(v is not None and h is not None, f"the console's panes are not laid out: {v}, {h}")
@@ -65,6 +64,7 @@ def run(s):
         wait_until(lambda: minimized(console), 5, f"the console to minimize ({round_} time)")
         s.xdotool("windowactivate", str(console.id), check=False)
         wait_until(lambda: not minimized(console), 5, f"the console to come back ({round_} time)")
+        s.assert_topmost(console)
     s.park_pointer()
 
     def splitters(name):
@@ -95,4 +95,7 @@ def run(s):
     s.drag(x, h, x, h - 150)
     wait_until(lambda: abs((splitters("bottom-pane-taller")[1] or 0) - (h - 150)) <= 2, 10,
                "the bottom pane's splitter to follow the drag")
+    s.expect(s.client.alive(), "the client ended")
+
+    maximize_restore_size(s, console)
     s.expect(s.client.alive(), "the client ended")
