@@ -200,9 +200,13 @@ void Form::setWindowState(WindowState s) {
   }
 }
 
-void Form::setMaximizedHint(bool on) {
+bool Form::windowManagerPlacesMaximized() const {
   const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void Form::setMaximizedHint(bool on) {
+  if (!windowManagerPlacesMaximized()) return;
   QWidget* w = widget();
   const Qt::WindowStates now = w->windowState();
   const Qt::WindowStates want = on ? (now | Qt::WindowMaximized) : (now & ~Qt::WindowMaximized);

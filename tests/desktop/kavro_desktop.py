@@ -74,7 +74,7 @@ WINDOW_MANAGERS = {
     "mutter": WindowManager(["mutter", "--x11", "--sm-disable", "--replace"],
                             ["mutter", "--x11", "--sm-disable", "--replace"], session_bus=True),
     "xfwm4": WindowManager(["xfwm4", "--compositor=off", "--replace"],
-                           ["xfwm4", "--compositor=off", "--replace"]),
+                           ["xfwm4", "--compositor=off", "--replace"], session_bus=True),
 }
 
 
@@ -352,28 +352,36 @@ class Session:
                     p.stop()
                     self.processes.remove(p)
 
-    def _start_display(self):
+    def _spawn_telling(self, name, args_with_fd, limit=20):
+        """Starts a program that writes one line to a pipe whose number
+        ``args_with_fd(fd)`` puts on its command line (Xvfb its display
+        number, dbus-daemon its address): the program and the line, stripped
+        ("" when it ended or did not tell within ``limit`` seconds)."""
         read_fd, write_fd = os.pipe()
-        self.xvfb = xvfb = self._spawn(
-            "xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                     f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"], pass_fds=(write_fd,))
+        program = self._spawn(name, args_with_fd(write_fd), pass_fds=(write_fd,))
         os.close(write_fd)
-        number = b""
-        end = time.monotonic() + 20
-        while not number.endswith(b"\n"):
-            if time.monotonic() > end or not xvfb.alive():
-                os.close(read_fd)
-                raise Failure("Xvfb did not start")
-            if not select.select([read_fd], [], [], 0.2)[0]:
-                continue
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            raise Failure("Xvfb did not tell its display number")
-        self.display = ":" + number.decode().strip()
+        line = b""
+        end = time.monotonic() + limit
+        try:
+            while not line.endswith(b"\n") and time.monotonic() < end:
+                if select.select([read_fd], [], [], 0.2)[0]:
+                    chunk = os.read(read_fd, 512)
+                    if not chunk:
+                        break
+                    line += chunk
+                elif not program.alive():
+                    break
+        finally:
+            os.close(read_fd)
+        return program, line.decode(errors="replace").strip()
+
+    def _start_display(self):
+        self.xvfb, number = self._spawn_telling(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                                f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"])
+        if not number:
+            raise Failure("Xvfb did not start or did not tell its display number")
+        self.display = ":" + number
         self.env["DISPLAY"] = self.display
         self.wm_env["DISPLAY"] = self.display
 
@@ -394,25 +402,12 @@ class Session:
     def _start_session_bus(self):
         """A D-Bus session bus of the session's own, for the window managers
         that will not run without one; its address."""
-        read_fd, write_fd = os.pipe()
-        bus = self._spawn("session-bus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                                          f"--print-address={write_fd}"], pass_fds=(write_fd,))
-        os.close(write_fd)
-        address = b""
-        end = time.monotonic() + 20
-        while not address.endswith(b"\n"):
-            if time.monotonic() > end or not bus.alive():
-                break
-            if not select.select([read_fd], [], [], 0.2)[0]:
-                continue
-            chunk = os.read(read_fd, 512)
-            if not chunk:
-                break
-            address += chunk
-        os.close(read_fd)
-        if not address.strip():
+        _, address = self._spawn_telling(
+            "session-bus", lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                       f"--print-address={fd}"])
+        if not address:
             raise Failure("the session bus did not start")
-        return address.decode().strip()
+        return address
 
     def _wait_wm_ready(self, process, timeout=30):
         """Waits until the window manager takes windows: a small probe window

@@ -1,5 +1,5 @@
 """The login window keeps the keys through other windows: it opens in the
-middle of the work area as the active window; another program's window that
+middle of the screen as the active window; another program's window that
 takes the focus while the teacher types, closed by the window manager,
 leaves the login window active with the keys going on into the box the
 teacher typed in, without a click; after the exit question answered with N,
@@ -7,16 +7,16 @@ a click into the password box and the keys reach it. The login carries every
 key typed into the login window and none typed elsewhere."""
 
 from client_windows import LOGIN, login_window, type_into
-from kavro_desktop import wait_until
+from kavro_desktop import SCREEN_H, SCREEN_W, Rect, wait_until
 
 
 def run(s):
     s.start_client()
     login = login_window(s)
-    g, area = login.geometry(), s.work_area()
-    (cx, cy), (ax, ay) = g.center(), area.center()
-    s.expect(abs(cx - ax) <= 1 and abs(cy - ay) <= 1,
-             f"the login window {g} is not in the middle of the work area {area}")
+    g, screen = login.geometry(), Rect(0, 0, SCREEN_W, SCREEN_H)
+    (cx, cy), (sx, sy) = g.center(), screen.center()
+    s.expect(abs(cx - sx) <= 1 and abs(cy - sy) <= 1,
+             f"the login window {g} is not in the middle of the screen")
     s.assert_topmost(login)
 
     type_into(s, login, LOGIN["classroom"], "10")
