@@ -64,6 +64,9 @@ def run(s):
         wait_until(lambda: minimized(console), 5, f"the console to minimize ({round_} time)")
         s.xdotool("windowactivate", str(console.id), check=False)
         wait_until(lambda: not minimized(console), 5, f"the console to come back ({round_} time)")
+        # Back maximised as it went (mutter shows it unmaximised for a moment
+        # first: the program asks for the maximised state again).
+        expect_maximized(s, console, f"back from minimized ({round_} time)")
         s.assert_topmost(console)
     s.park_pointer()
 
