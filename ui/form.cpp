@@ -200,13 +200,9 @@ void Form::setWindowState(WindowState s) {
   }
 }
 
-bool Form::windowManagerPlacesMaximized() const {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 void Form::setMaximizedHint(bool on) {
-  if (!windowManagerPlacesMaximized()) return;
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return;
   QWidget* w = widget();
   const Qt::WindowStates now = w->windowState();
   const Qt::WindowStates want = on ? (now | Qt::WindowMaximized) : (now & ~Qt::WindowMaximized);

@@ -70,10 +70,6 @@ class Form : public WinControl {
   // then places the window on its work area; the form follows it. Nothing
   // is told where no window manager runs (the offscreen platform).
   void setMaximizedHint(bool on);
-  // Whether a window manager hears of that state: it then places a
-  // maximised window on its work area itself and holds it there, refusing
-  // any other geometry.
-  bool windowManagerPlacesMaximized() const;
 
   const gfx::Bitmap& icon() const { return icon_; }
   void setIcon(const gfx::Bitmap& icon);

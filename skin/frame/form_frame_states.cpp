@@ -57,17 +57,9 @@ void TbsFormFrame::SetFrameState(FrameWindowState state) {
     case FrameWindowState::Maximized: {
       if (gfx::IsNullRect(savedBounds_)) savedBounds_ = form_->boundsRect();
       const gfx::Size screen = ui::PrimaryScreenSize();
-      const gfx::Rect work = ui::MonitorWorkArea(*form_);
-      // A window manager that hears of the state puts the window on its
-      // work area and refuses any other geometry (KWin, mutter, openbox and
-      // xfwm4 alike): the frame asks for that very rectangle, so that the
-      // two never differ, not even between the request and the window
-      // manager's answer. Its panels keep their own edges reachable.
-      form_->setBoundsRect(form_->windowManagerPlacesMaximized() && !MaximizeOnFullScreen
-                               ? work
-                               : MaximizeTarget(ui::MonitorRect(*form_), work,
-                                                {0, 0, screen.width, screen.height},
-                                                MaximizeOnFullScreen));
+      form_->setBoundsRect(MaximizeTarget(ui::MonitorRect(*form_), ui::MonitorWorkArea(*form_),
+                                          {0, 0, screen.width, screen.height},
+                                          MaximizeOnFullScreen));
       form_->setMaximizedHint(true);
       break;
     }
