@@ -412,13 +412,32 @@ void WebBrowser::requestPrint() {
     if (gPrint) {
       gPrint(*this);
     } else {
-      engine_->printWithDialog(window());
+      engine_->printWithDialog(window(),
+                               QString::fromStdString(PrintDialogTitle(LocationName(), LocationURL())));
     }
   } catch (...) {
     if (self) self->printing_ = false;
     throw;
   }
   if (self) printing_ = false;
+}
+
+std::string WebBrowser::PrintDialogTitle(const std::string& pageTitle, const std::string& url) {
+  // A page's title is the page's to choose: line breaks and other control
+  // characters become spaces, runs of blanks one space, and a long title is
+  // cut so that the dialog's caption stays readable.
+  QString what = QString::fromStdString(pageTitle).simplified();
+  if (what.isEmpty()) what = QString::fromStdString(url).simplified();
+  for (QChar& c : what)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) c = u' ';
+  what = what.simplified();
+  if (what.size() > kPrintTitleChars) {
+    qsizetype keep = kPrintTitleChars - 1;
+    if (what.at(keep - 1).isHighSurrogate()) --keep;  // never half a character
+    what = what.left(keep) + QChar(0x2026);
+  }
+  if (what.isEmpty()) return "打印";
+  return "打印“" + what.toStdString() + "”";
 }
 
 void WebBrowser::requestFind() {

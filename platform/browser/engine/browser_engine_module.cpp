@@ -73,6 +73,13 @@ class WebEngine final : public Engine {
         "try{Object.defineProperty(window,'onbeforeunload',{configurable:false,"
         "get:function(){return null;},set:function(){}});}catch(e){}})();"));
     p->scripts()->insert(noUnload);
+    QWebEngineScript refusedWindows;
+    refusedWindows.setName(QStringLiteral("kavro-refused-windows"));
+    refusedWindows.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    refusedWindows.setRunsOnSubFrames(true);
+    refusedWindows.setWorldId(QWebEngineScript::MainWorld);
+    refusedWindows.setSourceCode(QString::fromLatin1(kWindowRefusedScript));
+    p->scripts()->insert(refusedWindows);
     profile_ = p;
     setCheckEveryVisit(setup.checkEveryVisit);
     return p;
