@@ -2,6 +2,9 @@
 // control's events, frame completion through the injected report script.
 #include "platform/browser/engine/engine_view.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineFindTextResult>
@@ -20,6 +23,11 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 // Whether a page may go to url at all: web addresses and the browser's own
 // inner ones. Everything else (file:, smb:, mailto:, schemes of other
 // programs) would open a local thing or start another program.
+// Room the window manager's caption buttons take beside the print
+// dialog's caption, and the widest the dialog grows for a long caption.
+constexpr int kCaptionButtonsRoom = 140;
+constexpr int kMaxPrintDialogWidth = 640;
+
 // The longest address of a refused window a page has told of that is
 // passed on.
 constexpr int kMaxToldAddress = 2000;
@@ -203,6 +211,16 @@ void EngineView::printWithDialog(QWidget* parent, const QString& title) {
   printer->setDocName(page_->title());
   QPrintDialog dialog(printer, parent);
   dialog.setWindowTitle(title);
+  // Laid out for its own fonts before it is shown, so that nothing of it
+  // (its button row) is cut off at the bottom.
+  dialog.ensurePolished();
+  dialog.adjustSize();
+  // Wide enough for its caption (as the desktop shows it, with the
+  // program's name) beside the caption buttons, within reason.
+  const QString shown = title + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+  const int wanted = dialog.fontMetrics().horizontalAdvance(shown) + kCaptionButtonsRoom;
+  dialog.resize(std::clamp(wanted, dialog.width(), std::max(dialog.width(), kMaxPrintDialogWidth)),
+                dialog.height());
   if (dialog.exec() != QDialog::Accepted || !view_) {
     delete printer;
     return;

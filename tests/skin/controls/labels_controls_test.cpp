@@ -200,12 +200,13 @@ TEST_F(LabelsOnAForm, TheCheckBoxsFocusMarkStandsOutFromThePanelBeneath) {
       EXPECT_EQ(At(shot, x, 9), row.dot) << x;
       EXPECT_EQ(At(shot, x, 24), row.dot) << x;
     }
-    EXPECT_EQ(At(shot, 11, 11), row.dot);
+    // Down the right side (the left one runs by the box's glyph).
     EXPECT_EQ(At(shot, 128, 11), row.dot);
-    for (gfx::Point gap : {gfx::Point{12, 9}, gfx::Point{10, 8}, gfx::Point{11, 10},
-                           gfx::Point{14, 12}})
+    EXPECT_EQ(At(shot, 128, 13), row.dot);
+    for (gfx::Point gap : {gfx::Point{12, 9}, gfx::Point{10, 8}, gfx::Point{128, 12},
+                           gfx::Point{120, 16}})
       EXPECT_EQ(At(shot, gap.x, gap.y), row.panel) << gap.x << "," << gap.y;
-    panel->setVisible(false);
+    panel->hide();
   }
 }
 
