@@ -2,8 +2,9 @@
 window manager, the classroom server, an HTTP proxy and the real client,
 driven with real X input as a teacher would drive it.
 
-Standard library only; the X side goes through the programs Xvfb, openbox or
-icewm, xdotool, xprop and ImageMagick's import and convert.
+Standard library only; the X side goes through the programs Xvfb, the window
+manager (openbox, icewm, KWin, mutter or xfwm4; WINDOW_MANAGERS), xdotool,
+xprop, xmessage, wmctrl and ImageMagick's import and convert.
 
 A scenario is one file in scenarios/ with a function ``run(s)`` that gets a
 ``Session``. Everything the session starts is stopped when the scenario ends,
