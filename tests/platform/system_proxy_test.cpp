@@ -184,49 +184,41 @@ std::map<std::string, std::string> gnomeSession(const QTemporaryDir& home,
           {"PATH", "/usr/bin:/bin"}};
 }
 
-const char kManualProxy[] =
-    "[system/proxy]\nmode='manual'\n\n"
-    "[system/proxy/http]\nhost='cache.school.lan'\nport=3128\n";
-
 TEST(DesktopProxyTest, ReadsTheDesktopsNetworkSettings) {
-  QTemporaryDir home;
-  ASSERT_TRUE(home.isValid());
-  ChildQuery manual = queryInChild(gnomeSession(home, kManualProxy), std::chrono::seconds(10));
-  ASSERT_TRUE(manual.finished);
-  EXPECT_EQ(manual.accessType, kProxyAccessProxy);
-  EXPECT_EQ(manual.proxyList, "cache.school.lan:3128");
-
-  // The server's own host is left out of the proxy by the desktop's list.
-  ChildQuery bypassed = queryInChild(
-      gnomeSession(home, "[system/proxy]\nmode='manual'\nignore-hosts=['server.school.lan']\n\n"
-                         "[system/proxy/http]\nhost='cache.school.lan'\nport=3128\n"),
-      std::chrono::seconds(10));
-  ASSERT_TRUE(bypassed.finished);
-  EXPECT_EQ(bypassed.accessType, kProxyAccessDirect);
-  EXPECT_EQ(bypassed.proxyList, "");
-
-  ChildQuery none = queryInChild(
-      gnomeSession(home, "[system/proxy]\nmode='none'\n\n[system/proxy/http]\n"
-                         "host='cache.school.lan'\nport=3128\n"),
-      std::chrono::seconds(10));
-  ASSERT_TRUE(none.finished);
-  EXPECT_EQ(none.accessType, kProxyAccessDirect);
-  EXPECT_EQ(none.proxyList, "");
-
-  // A setting no HTTP client can use gives a direct connection.
-  ChildQuery hostile = queryInChild(
-      gnomeSession(home, "[system/proxy]\nmode='manual'\n\n[system/proxy/http]\n"
-                         "host='p\\r\\nHost: evil'\nport=3128\n"),
-      std::chrono::seconds(10));
-  ASSERT_TRUE(hostile.finished);
-  EXPECT_EQ(hostile.accessType, kProxyAccessDirect);
-
-  // The environment's variables decide when set, as they always did.
-  std::map<std::string, std::string> withVariable = gnomeSession(home, kManualProxy);
-  withVariable["http_proxy"] = "http://env.school.lan:8000/";
-  ChildQuery variable = queryInChild(withVariable, std::chrono::seconds(10));
-  ASSERT_TRUE(variable.finished);
-  EXPECT_EQ(variable.proxyList, "http=env.school.lan:8000");
+  const std::string http = "\n[system/proxy/http]\nhost='cache.school.lan'\nport=3128\n";
+  struct Row {
+    const char* what;
+    std::string settings;
+    const char* httpProxyVariable;  // null: not set
+    std::uint32_t access;
+    const char* list;
+  };
+  const Row rows[] = {
+      {"a manual proxy", "[system/proxy]\nmode='manual'\n" + http, nullptr, kProxyAccessProxy,
+       "cache.school.lan:3128"},
+      {"the server's host left out of the proxy",
+       "[system/proxy]\nmode='manual'\nignore-hosts=['server.school.lan']\n" + http, nullptr,
+       kProxyAccessDirect, ""},
+      {"no proxy", "[system/proxy]\nmode='none'\n" + http, nullptr, kProxyAccessDirect, ""},
+      {"a host no HTTP client can use",
+       "[system/proxy]\nmode='manual'\n\n[system/proxy/http]\n"
+       "host='p\\r\\nHost: evil'\nport=3128\n",
+       nullptr, kProxyAccessDirect, ""},
+      // The environment's variables decide when set, as they always did.
+      {"a proxy variable set", "[system/proxy]\nmode='manual'\n" + http,
+       "http://env.school.lan:8000/", kProxyAccessProxy, "http=env.school.lan:8000"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    std::map<std::string, std::string> env = gnomeSession(home, r.settings);
+    if (r.httpProxyVariable != nullptr) env["http_proxy"] = r.httpProxyVariable;
+    const ChildQuery q = queryInChild(env, std::chrono::seconds(10));
+    ASSERT_TRUE(q.finished);
+    EXPECT_EQ(q.accessType, r.access);
+    EXPECT_EQ(q.proxyList, r.list);
+  }
 }
 
 TEST(DesktopProxyTest, AHungHelperDoesNotHoldTheCaller) {
