@@ -197,19 +197,15 @@ void TileArea(Bitmap& dst, const Rect& area, const Bitmap& src, const Rect& piec
 
 void StretchPiece(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& piece) {
   if (gfx::IsNullRect(dstRect) || gfx::IsNullRect(piece) || dst.empty() || src.empty()) return;
-  if (!gfx::IsNullRect(gfx::IntersectRect(piece, src.rect())) && !inside(piece, src)) {
-    // Parts of the piece outside the picture are black in the temporary copy.
-    Bitmap own(piece.width(), piece.height());
-    own.copyRect(own.rect(), src, piece);
-    dst.copyRect(dstRect, own, own.rect());
-    return;
-  }
   if (!inside(piece, src)) {
+    // Parts of the piece outside the picture are black. The scaled copy
+    // leaves every place whose sample falls outside the picture as it
+    // was, so black first, then the picture's part: the same pixels as
+    // scaling a black-padded copy of the piece, without making that copy
+    // (its size is the skin's to choose, and may be enormous).
     dst.fillRect(dstRect, gfx::kBlack);
-    return;
+    if (gfx::IsNullRect(gfx::IntersectRect(piece, src.rect()))) return;
   }
-  // The piece lies inside the picture: its own-size copy holds exactly the
-  // picture's pixels, so it is scaled from the picture directly.
   dst.copyRect(dstRect, src, piece);
 }
 
