@@ -8,7 +8,7 @@ namespace skin {
 void ApplyInactiveEffectTo(gfx::Bitmap& bmp, const gfx::Rect& area, int effect) {
   const gfx::Rect r = gfx::IntersectRect(area, bmp.rect());
   if (gfx::IsNullRect(r)) return;
-  gfx::Bitmap part(r.width(), r.height());
+  gfx::Bitmap part(r.width(), r.height(), bmp.ratio());
   part.copyRect(part.rect(), bmp, r);
   TbsEffectBmp buffer(part);
   if (!ApplyInactiveEffect(buffer, effect)) return;

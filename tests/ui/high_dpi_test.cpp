@@ -1,6 +1,7 @@
 // Pixel art stays crisp at any whole device pixel ratio: each picture pixel
-// covers ratio x ratio screen pixels of one colour. Run once per ratio
-// (KAVRO_EXPECT_DPR names the ratio the screen configuration gives).
+// covers ratio x ratio screen pixels of one colour, while texts are drawn at
+// the screen's resolution. Run once per ratio (KAVRO_EXPECT_DPR names the
+// ratio the screen configuration gives).
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -26,9 +27,79 @@ class Checker : public ui::GraphicControl {
   }
 };
 
-TEST(HighDpi, EveryPicturePixelCoversAWholeBlock) {
+int ExpectedRatio() {
   const char* env = std::getenv("KAVRO_EXPECT_DPR");
-  const int ratio = env ? std::atoi(env) : 1;
+  return env ? std::atoi(env) : 1;
+}
+
+// A control that writes one word in black on white.
+class Word : public ui::GraphicControl {
+ public:
+  using ui::GraphicControl::GraphicControl;
+
+ protected:
+  void paint(gfx::Canvas& c) override {
+    c.fillRect(gfx::Rect{0, 0, width(), height()}, gfx::kWhite);
+    gfx::Font f;
+    f.name = "Arial";
+    f.height = 14;
+    c.setFont(f);
+    c.textOut(2, 2, "Kavro");
+  }
+};
+
+// How many ratio x ratio blocks of the area (device pixels) hold more than
+// one colour, and how many pixels differ from white (the text's ink).
+struct Ink {
+  int mixedBlocks = 0;
+  int pixels = 0;
+  QRect box;
+};
+Ink InkOf(const QImage& shot, const QRect& area, int ratio) {
+  Ink ink;
+  for (int by = area.top(); by + ratio <= area.bottom() + 1; by += ratio)
+    for (int bx = area.left(); bx + ratio <= area.right() + 1; bx += ratio) {
+      const QRgb first = shot.pixel(bx, by);
+      bool mixed = false;
+      for (int dy = 0; dy < ratio; ++dy)
+        for (int dx = 0; dx < ratio; ++dx) {
+          const QRgb p = shot.pixel(bx + dx, by + dy);
+          mixed = mixed || p != first;
+          if (p != qRgb(255, 255, 255)) {
+            ++ink.pixels;
+            ink.box |= QRect(bx + dx, by + dy, 1, 1);
+          }
+        }
+      if (mixed) ++ink.mixedBlocks;
+    }
+  return ink;
+}
+
+TEST(HighDpi, TextIsDrawnAtTheScreensResolution) {
+  const int ratio = ExpectedRatio();
+  ui::Form form;
+  form.setBorderStyle(ui::BorderStyle::bsNone);
+  form.setBounds(0, 0, 80, 30);
+  auto* word = new Word(&form);
+  word->setParent(&form);
+  word->setBounds(5, 5, 60, 20);
+  ASSERT_TRUE(uitest::ShowAndWait(form));
+  ASSERT_EQ(form.widget()->devicePixelRatioF(), ratio);
+  const QImage shot = form.widget()->grab().toImage();
+  const Ink ink = InkOf(shot, QRect(5 * ratio, 5 * ratio, 60 * ratio, 20 * ratio), ratio);
+  // Some text is there, inside the control.
+  EXPECT_GT(ink.pixels, 20 * ratio * ratio);
+  EXPECT_TRUE(QRect(5 * ratio, 5 * ratio, 60 * ratio, 20 * ratio).contains(ink.box));
+  // A text drawn at one pixel per pixel and doubled has no block of two
+  // colours; one drawn at the screen's resolution has them along every
+  // stroke (its edges are anti-aliased at device pixels).
+  if (ratio > 1) {
+    EXPECT_GT(ink.mixedBlocks, 20);
+  }
+}
+
+TEST(HighDpi, EveryPicturePixelCoversAWholeBlock) {
+  const int ratio = ExpectedRatio();
   ui::Form form;
   form.setBorderStyle(ui::BorderStyle::bsNone);
   form.setBounds(0, 0, 40, 20);
