@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QWidget>
 #include <functional>
 #include <memory>
 

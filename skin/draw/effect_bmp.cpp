@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <random>
 
 namespace skin {
@@ -142,8 +143,8 @@ void TbsEffectBmp::DrawTo(gfx::Canvas& canvas, int x, int y) const {
 }
 
 void TbsEffectBmp::DrawTo(gfx::Bitmap& target, int x, int y) const {
-  if (ratio_ == 1.0 && target.ratio() == 1.0) {
-    copyRows(target, x, y);
+  if (ratio_ == target.ratio()) {
+    copyRows(target, target.toDevice(x), target.toDevice(y));
     return;
   }
   target.draw(x, y, toBitmap());
@@ -549,6 +550,27 @@ bool ApplyMorph(TbsEffectBmp& image, const TbsEffectBmp& other, int kind, double
       return true;
   }
   return false;
+}
+
+
+gfx::Bitmap TurnedBitmap(const gfx::Bitmap& b, bool left) {
+  if (b.empty()) return {};
+  const TbsEffectBmp src(b);
+  TbsEffectBmp dst(src.height(), src.width());
+  if (!(left ? src.TurnLeftInto(dst) : src.TurnRightInto(dst))) return b;
+  // The turned device pixels, a picture of the turned size at b's density.
+  gfx::Bitmap out(b.height(), b.width(), b.ratio());
+  if (out.deviceWidth() != dst.width() || out.deviceHeight() != dst.height()) return b;
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(dst.width()) * 3);
+  for (int y = 0; y < dst.height(); ++y) {
+    dst.getRow(y, line);
+    std::uint32_t* d = out.row(y);
+    for (int x = 0; x < dst.width(); ++x) {
+      const std::uint8_t* p = line.data() + 3 * static_cast<std::size_t>(x);
+      d[x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    }
+  }
+  return out;
 }
 
 }  // namespace skin

@@ -115,4 +115,8 @@ bool ApplyInactiveEffect(TbsEffectBmp& image, int effect);
 // SlideFromLeft, SlideFromRight, PushFromLeft. False for an unknown value.
 bool ApplyMorph(TbsEffectBmp& image, const TbsEffectBmp& other, int kind, double k);
 
+// The bitmap turned a quarter counter-clockwise (left) or clockwise, at its
+// own density; an empty bitmap stays empty.
+gfx::Bitmap TurnedBitmap(const gfx::Bitmap& b, bool left);
+
 }  // namespace skin
