@@ -1,14 +1,11 @@
 // Painting at a screen's density: one paint of each kind of skinned control
-// through the real paint path (QWidget::render into a picture of the
-// control's size at that density), at ratio 1 and at ratio 2 in the same
-// run. At 2 the picture has four times the pixels; the goal is at most 4.5
-// times the 1x time.
+// as the framework paints it for a window on a screen of that density (the
+// control's picture, erase and paint through its window procedure, at ratio
+// 1 and at ratio 2 in the same run). At 2 the picture has four times the
+// pixels; the goal is at most 4.5 times the 1x time. The copy of the
+// picture to the window is the platform's (one to one at any ratio).
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QWidget>
-#include <functional>
-#include <memory>
 
 #include "resources/builtin_skins.h"
 #include "skin/controls/skin_button.h"
@@ -26,16 +23,13 @@ app::LoadedBuiltinSkin& Skin() {
   return s;
 }
 
-// Renders control at the ratio given by the benchmark's argument.
+// Paints control at the ratio given by the benchmark's argument.
 void RenderAtRatio(benchmark::State& state, ui::Control& control) {
   const int ratio = static_cast<int>(state.range(0));
-  QImage image(control.width() * ratio, control.height() * ratio,
-               QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
+  const gfx::DensityScope density(ratio);
   for (auto _ : state) {
-    image.fill(Qt::transparent);
-    control.widget()->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
+    const gfx::Bitmap picture = ui::PaintedPicture(control);
+    benchmark::DoNotOptimize(picture.image().constBits());
   }
   state.counters["ratio"] = ratio;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPixmap>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 
 #include "ui/form.h"
@@ -95,6 +97,34 @@ TEST(HighDpi, TextIsDrawnAtTheScreensResolution) {
   // stroke (its edges are anti-aliased at device pixels).
   if (ratio > 1) {
     EXPECT_GT(ink.mixedBlocks, 20);
+  }
+}
+
+// A window moved from a screen of ratio 1 to one of ratio 2 paints at 2
+// there, and at 1 again when it comes back (run with two such screens).
+TEST(HighDpi, AWindowMovedBetweenScreensPaintsAtEachScreensRatio) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio())
+    GTEST_SKIP() << "needs two screens of different ratios";
+  ui::Form form;
+  form.setBorderStyle(ui::BorderStyle::bsNone);
+  auto* word = new Word(&form);
+  word->setParent(&form);
+  word->setBounds(5, 5, 60, 20);
+  for (const QScreen* screen : {screens[0], screens[1], screens[0]}) {
+    const int ratio = static_cast<int>(screen->devicePixelRatio());
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    const QPoint at = screen->geometry().topLeft() + QPoint(50, 50);
+    form.setBounds(at.x(), at.y(), 80, 30);
+    ASSERT_TRUE(uitest::ShowAndWait(form));
+    QTRY_COMPARE(form.widget()->devicePixelRatioF(), screen->devicePixelRatio());
+    const QImage shot = form.widget()->grab().toImage();
+    ASSERT_EQ(shot.width(), 80 * ratio);
+    const Ink ink = InkOf(shot, QRect(5 * ratio, 5 * ratio, 60 * ratio, 20 * ratio), ratio);
+    EXPECT_GT(ink.pixels, 20 * ratio * ratio);
+    if (ratio > 1) {
+      EXPECT_GT(ink.mixedBlocks, 20);
+    }
   }
 }
 

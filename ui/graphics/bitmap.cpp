@@ -74,30 +74,35 @@ void CopyPixels(QImage& dst, const Rect& d, const QImage& src, const Rect& s, bo
   }
   const int dw = d.width(), dh = d.height();
   const int sw = s.width(), shh = s.height();
-  std::vector<int> xs(static_cast<std::size_t>(clip.width()));
+  const int srcW = src.width(), srcH = src.height();
+  const int n = clip.width();
+  std::vector<int> xs(static_cast<std::size_t>(n));
   bool wholeRow = true;
   for (int x = clip.left; x < clip.right; ++x) {
     const int sx = s.left + static_cast<int>(static_cast<long long>(x - d.left) * sw / dw);
     xs[static_cast<std::size_t>(x - clip.left)] = sx;
-    wholeRow = wholeRow && sx >= 0 && sx < src.width();
+    wholeRow = wholeRow && sx >= 0 && sx < srcW;
   }
-  int lastSy = -1, lastY = -1;
+  const int* map = xs.data();
+  int lastSy = -1;
+  const std::uint32_t* last = nullptr;
   for (int y = clip.top; y < clip.bottom; ++y) {
     const int sy = s.top + static_cast<int>(static_cast<long long>(y - d.top) * shh / dh);
-    if (sy < 0 || sy >= src.height()) continue;
-    std::uint32_t* to = Row(dst, y);
+    if (sy < 0 || sy >= srcH) continue;
+    std::uint32_t* to = Row(dst, y) + clip.left;
     if (sy == lastSy && wholeRow) {
-      std::memcpy(to + clip.left, Row(dst, lastY) + clip.left,
-                  static_cast<std::size_t>(clip.width()) * 4);
+      std::memcpy(to, last, static_cast<std::size_t>(n) * 4);
       continue;
     }
     const std::uint32_t* from = Row(src, sy);
-    for (int x = clip.left; x < clip.right; ++x) {
-      const int sx = xs[static_cast<std::size_t>(x - clip.left)];
-      if (sx >= 0 && sx < src.width()) to[x] = from[sx];
+    if (wholeRow) {
+      for (int i = 0; i < n; ++i) to[i] = from[map[i]];
+    } else {
+      for (int i = 0; i < n; ++i)
+        if (map[i] >= 0 && map[i] < srcW) to[i] = from[map[i]];
     }
     lastSy = sy;
-    lastY = y;
+    last = to;
   }
 }
 
