@@ -82,7 +82,8 @@ struct DevicePlan {
     QImage& image = dst.image();
     view = Bitmap(QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
                          QImage::Format_RGB32));
-    scaled = Bitmap(piece.width() * k, piece.height() * k, 1.0);
+    // Every pixel of it is written by the copy: it needs no clearing first.
+    scaled = Bitmap(QImage(piece.width() * k, piece.height() * k, QImage::Format_RGB32));
     scaled.copyRect(scaled.rect(), src, piece);
   }
   bool active() const { return k > 0; }
