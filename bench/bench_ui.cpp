@@ -1,9 +1,15 @@
 // Benchmarks of the window framework's message path, each with its baseline
 // in the same run: a message sent through windowProc with one hook that
 // passes it on (the frame component's position), and without a hook,
-// against one plain virtual call doing the same work.
+// against one plain virtual call doing the same work. And a skin font made
+// into a QFont whose cell is the height asked (the measured em size comes from
+// a cache), against the QFont made with that height as its em size.
 #include <benchmark/benchmark.h>
 
+#include <QFont>
+
+#include "ui/graphics/font.h"
+#include "ui/graphics/qt_convert.h"
 #include "ui/message.h"
 #include "ui/win_control.h"
 
@@ -86,5 +92,37 @@ void BM_PerformOneHook(benchmark::State& state) {
   c.removeHook(&hook);
 }
 BENCHMARK(BM_PerformOneHook);
+
+gfx::Font SkinFont() {
+  gfx::Font f;
+  f.name = "宋体";
+  f.height = 14;
+  f.bold = true;
+  return f;
+}
+
+void BM_QFontAtEmSize(benchmark::State& state) {
+  const gfx::Font font = SkinFont();
+  for (auto _ : state) {
+    QFont f(gfx::toQString(font.name));
+    f.setPixelSize(font.height);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setStrikeOut(font.strikeOut);
+    benchmark::DoNotOptimize(f);
+  }
+}
+BENCHMARK(BM_QFontAtEmSize);
+
+void BM_ToQFontAtCellHeight(benchmark::State& state) {
+  const gfx::Font font = SkinFont();
+  benchmark::DoNotOptimize(gfx::ToQFont(font));  // the first one measures
+  for (auto _ : state) {
+    QFont f = gfx::ToQFont(font);
+    benchmark::DoNotOptimize(f);
+  }
+}
+BENCHMARK(BM_ToQFontAtCellHeight);
 
 }  // namespace

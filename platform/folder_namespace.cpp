@@ -121,7 +121,7 @@ FolderNamespace::FolderNamespace() {
   places_.desktopPath =
       QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation))
           .toStdString();
-  places_.desktopName = QStandardPaths::displayName(QStandardPaths::DesktopLocation).toStdString();
+  places_.desktopName = kDesktopDisplayName;
   places_.homePath = QFile::encodeName(QDir::homePath()).toStdString();
   places_.homeName = DecodeName(BaseName(places_.homePath));
   places_.volumes = RecognisedVolumes();

@@ -41,6 +41,9 @@ struct FolderItem {
 inline constexpr const char* kComputerParsingName = "::{6B0F3C1E-9A2D-4E57-8C41-3A7E2D900017}";
 inline constexpr int kComputerFolderNumber = 17;
 inline constexpr const char* kComputerDisplayName = "计算机";
+// The desktop's name in the tree, in the same language as the computer
+// folder's whatever the system's locale calls the folder.
+inline constexpr const char* kDesktopDisplayName = "桌面";
 
 class FolderNamespace {
  public:

@@ -67,7 +67,8 @@ ClientShared::ClientShared(Options options)
   message_->UseSkinFont = false;
   skin::TbsSkinMessage::setApplicationMessage(message_);
 
-  // bsSkinHint1: every hint of the client, red "MS Sans Serif" 15 pixels.
+  // bsSkinHint1: every hint of the client, red "MS Sans Serif" with characters
+  // 15 pixels high (a negative height is the em size).
   hint_ = new skin::TbsSkinHint(holder_.get());
   hint_->setName("bsSkinHint1");
   hint_->setSkinData(skinData_.get());
@@ -75,7 +76,7 @@ ClientShared::ClientShared(Options options)
   hint_->AlphaBlend = true;
   hint_->AlphaBlendValue = 250;
   hint_->DefaultFont.name = "MS Sans Serif";
-  hint_->DefaultFont.height = 15;
+  hint_->DefaultFont.height = -15;
   hint_->DefaultFont.color = gfx::Color::rgb(255, 0, 0);
   hint_->UseSkinFont = false;
 

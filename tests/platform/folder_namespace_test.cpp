@@ -206,6 +206,14 @@ TEST_F(FolderNamespaceTest, DeletingMovesToTheTrashAndNewFoldersTakeTheNextFreeN
   EXPECT_FALSE(why.empty());
 }
 
+TEST(FolderNames, TheUsersOwnDesktopIsCalledLikeTheOtherBuiltInFolders) {
+  // Whatever the locale names the folder ("Desktop" in English, or the
+  // folder's own name), the tree shows it beside "计算机" in Chinese.
+  const FolderNamespace ns;
+  EXPECT_EQ(ns.desktop().displayName, "桌面");
+  EXPECT_EQ(ns.computer().displayName, "计算机");
+}
+
 TEST(FolderNames, ZipFoldersAndRecognisedVolumes) {
   EXPECT_TRUE(FolderNamespace::isZipFolder("/a/b.ZIP"));
   EXPECT_TRUE(FolderNamespace::isZipFolder("/a/b.Zip"));

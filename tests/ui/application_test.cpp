@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -27,7 +28,10 @@ TEST(Application, TheApplicationFontIsTheControlsDefaultFont) {
   EXPECT_FALSE(QApplication::font().bold());
   QLineEdit bare;
   EXPECT_EQ(QFontInfo(bare.font()).family(), QFontInfo(expected).family());
-  EXPECT_EQ(bare.font().pixelSize(), 12);
+  // The default font's 12-pixel character cell.
+  const QFontMetrics m(bare.font());
+  EXPECT_LE(m.ascent() + m.descent(), 12);
+  EXPECT_GE(m.ascent() + m.descent(), 11);
 }
 
 TEST(Application, FormsInOrderClosingAndFreeing) {

@@ -70,10 +70,12 @@ class Section {
       point(k, {0, 0});
     return rect("clientrect", {});
   }
-  Section& font(Color c, const std::string& prefix = "", const char* style = "") {
+  // The text font of the section; height 0 is the skin's text height.
+  Section& font(Color c, const std::string& prefix = "", const char* style = "",
+                int height = 0) {
     const SkinStyle& s = b_.style;
     b_.ini.set(name_, prefix + "fontname", s.fontName);
-    b_.ini.setInt(name_, prefix + "fontheight", s.fontHeight);
+    b_.ini.setInt(name_, prefix + "fontheight", height ? height : s.fontHeight);
     b_.ini.set(name_, prefix + "fontstyle", style);
     b_.ini.setColor(name_, prefix + "fontcolor", c);
     return *this;

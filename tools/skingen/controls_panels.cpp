@@ -73,7 +73,7 @@ void PaintPanels(Painter& P) {
         .integer("bgpictureindex", -1)
         .rect("captionrect", {6, 1, w - 6, head - 1})
         .text("alignment", "taleftjustify")
-        .font(p.normal.text, "", "fsbold")
+        .font(p.normal.text, "", "fsbold", P.s.panelCaptionFontHeight)
         .rect("checkimagerect", {})
         .rect("uncheckimagerect", {});
   }
@@ -151,7 +151,8 @@ void PaintPanels(Painter& P) {
     triple("hrestorebutton", hrestore);
     triple("vrollbutton", vroll);
     triple("vrestorebutton", vrestore);
-    sec.rect("captionrect", {6, 3, w - 5, 18}).font(p.hot.text, "", "fsbold");
+    sec.rect("captionrect", {6, 3, w - 5, 18})
+        .font(p.hot.text, "", "fsbold", P.s.panelCaptionFontHeight);
   }
   P.atlas.newRow();
 }

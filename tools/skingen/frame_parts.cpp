@@ -143,7 +143,7 @@ void BuildFrame(SkinBuild& b) {
   WriteObjectBase(b, cap, "caption", {"", kButtonsPicture, false, capRect, {}, {}});
   ini.setRect(cap, "textrect", {5, 0, capRect.width() - 5, capRect.height()});
   ini.set(cap, "fontname", s.fontName);
-  ini.setInt(cap, "fontheight", s.fontHeight + 1);
+  ini.setInt(cap, "fontheight", s.captionFontHeight);
   ini.set(cap, "fontstyle", "fsbold");
   ini.setColor(cap, "fontcolor", c.captionTextInactive);
   ini.setColor(cap, "activefontcolor", c.captionText);

@@ -79,7 +79,13 @@ struct SkinStyle {
   bool popupMask = false;       // rounded popup menus, shaped by a mask picture
   bool backgroundTile = false;  // a textured window background picture
   std::string fontName = "宋体";
-  int fontHeight = 12;
+  // Cell heights (ascent plus descent) of the skin's texts. 宋体 has
+  // 10-pixel characters in a 13-pixel cell, which fits the 13-pixel labels
+  // of the windows; the bold captions of group boxes and ex-panels (bars of
+  // 15 and 18 pixels) and of the window frame are a size larger.
+  int fontHeight = 13;
+  int panelCaptionFontHeight = 14;
+  int captionFontHeight = 15;
 };
 
 // The six built-in skins, in selector order: red, green, blue, wihte,

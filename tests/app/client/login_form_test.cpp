@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -116,6 +117,14 @@ class LoginFormTest : public ::testing::Test {
     login_->show();
     login_->activate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(login_->widget()));
+  }
+  // Shows the login window as a start with that skin stored in kavro.ini.
+  void showLoginInSkin(int skinIndex) {
+    {
+      std::ofstream ini(iniPath());
+      ini << "[teacher]\nskin=" << skinIndex << "\n";
+    }
+    showLogin();
   }
   void typeLogin(const std::string& server, const std::string& port, const std::string& classroom,
                  const std::string& password) {
@@ -603,17 +612,53 @@ TEST_F(LoginFormTest, AClassroomWithoutADatabaseOpensTheConfigurationAndComesBac
 TEST_F(LoginFormTest, OpensAtTheFoldedHeightInEverySkin) {
   for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
     SCOPED_TRACE(skinIndex);
-    {
-      std::ofstream ini(iniPath());
-      ini << "[teacher]\nskin=" << skinIndex << "\n";
-    }
-    showLogin();
+    showLoginInSkin(skinIndex);
     EXPECT_EQ(shared_->storedSkinIndex(), skinIndex);
     EXPECT_EQ(login_->height(), 282);
     const gfx::Size screen = ui::PrimaryScreenSize();
     EXPECT_NEAR(login_->top(), (screen.height - 282) / 2, 1);
     const ui::Control* exitButton = login_->bsSkinButton2;
     EXPECT_LE(exitButton->top() + exitButton->height(), login_->clientHeight());
+    login_->hide();
+  }
+}
+
+// In every skin each label shows its whole text: every line's ink inside the
+// label's width (a left-aligned "连接端口：" keeps its colon in 47 pixels)
+// and the lines' character cells inside its height.
+TEST_F(LoginFormTest, EveryLabelShowsItsWholeTextInEverySkin) {
+  for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
+    SCOPED_TRACE(skinIndex);
+    showLoginInSkin(skinIndex);
+    ASSERT_EQ(shared_->storedSkinIndex(), skinIndex);
+    for (const char* name : {"bsSkinTextLabel1", "bsSkinTextLabel2", "bsSkinTextLabel3",
+                             "bsSkinStdLabel1", "bsSkinStdLabel2", "bsSkinStdLabel3",
+                             "bsSkinStdLabel4", "bsSkinStdLabel5", "bsSkinStdLabel6",
+                             "bsSkinStdLabel7"}) {
+      auto* label = dynamic_cast<skin::SkinTextLabelBase*>(login_->findComponent(name));
+      ASSERT_NE(label, nullptr) << name;
+      std::vector<std::string> lines;
+      if (auto* text = dynamic_cast<skin::TbsSkinTextLabel*>(label)) {
+        lines = text->Lines();
+      } else {
+        std::string caption = dynamic_cast<skin::TbsSkinStdLabel*>(label)->caption();
+        for (std::size_t at; (at = caption.find('\n')) != std::string::npos;) {
+          lines.push_back(caption.substr(0, at));
+          caption.erase(0, at + 1);
+        }
+        lines.push_back(caption);
+      }
+      const QFontMetrics m(gfx::ToQFont(label->TextFont()));
+      const bool right = label->Alignment() == skin::LabelAlignment::Right;
+      for (const std::string& line : lines) {
+        const QString text = QString::fromStdString(line);
+        const QRect ink = m.boundingRect(text);
+        const int needed = right ? m.horizontalAdvance(text) - ink.left() : ink.right() + 1;
+        EXPECT_LE(needed, label->width()) << name << " \"" << line << "\"";
+      }
+      EXPECT_LE(static_cast<int>(lines.size()) * (m.ascent() + m.descent()), label->height())
+          << name;
+    }
     login_->hide();
   }
 }

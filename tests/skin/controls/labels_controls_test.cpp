@@ -525,7 +525,9 @@ int LinesHeight(const gfx::Font& font, int n) {
 TEST_F(LabelsOnAForm, ATextLabelIsExactlyAsTallAsItsLines) {
   auto* l = place<skin::TbsSkinTextLabel>("std", 65, 65);
   l->setLines({"first", "second line"});
-  EXPECT_EQ(l->height(), LinesHeight(l->TextFont(), 2));
+  // Qt places each further line on a whole pixel, which the fractional
+  // metrics cannot tell to the pixel for every size.
+  EXPECT_NEAR(l->height(), LinesHeight(l->TextFont(), 2), 1);
   EXPECT_LT(l->height(), LinesHeight(l->TextFont(), 3) - 10);
   EXPECT_EQ(l->width(), LaidOut(l->TextFont(), "second line").width);
   l->setLines({"one"});

@@ -1,0 +1,18 @@
+// What a font's height means. In pixels, as the platform counts font heights:
+// a positive value is the height of the character cell (ascent plus descent,
+// internal leading included), a negative one the height of the characters
+// (the em size), 0 the default font's cell of 12 pixels. ToQFont gives Qt the
+// em size this yields.
+#pragma once
+
+#include "ui/graphics/font.h"
+
+namespace gfx {
+
+// The em pixel size for font, 1 to 1000: for a cell height, the largest em
+// size whose ascent plus descent is at most the cell, measured once per
+// family, style and height with the fonts the project's font configuration
+// maps; for a character height, its size.
+int EmPixelSize(const Font& font);
+
+}  // namespace gfx
