@@ -48,7 +48,13 @@ Application::Application() {
 
 void Application::setTitle(const std::string& title) {
   title_ = title;
-  QApplication::setApplicationDisplayName(gfx::toQString(title));
+  // The first title names the program: the desktop shows it after the
+  // title of each of its windows. A later title (a page's, shown as the
+  // main window's caption) is not put there, or every dialog would carry
+  // the name of a page it has nothing to do with.
+  if (QApplication::applicationDisplayName() == QApplication::applicationName() ||
+      QApplication::applicationDisplayName().isEmpty())
+    QApplication::setApplicationDisplayName(gfx::toQString(title));
 }
 
 void Application::handleException(std::exception_ptr e) {

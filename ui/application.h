@@ -23,6 +23,8 @@ class Application {
   // The one application; needs the QApplication to exist.
   static Application& instance();
 
+  // The application's title; the first one given also names the program
+  // after the titles of its windows on the desktop.
   const std::string& title() const { return title_; }
   void setTitle(const std::string& title);
 

@@ -415,4 +415,14 @@ gfx::Bitmap PaintedPicture(Control& c, int width, int height) {
   return bmp;
 }
 
+gfx::Bitmap PictureBeneath(const Control& c, gfx::Point& origin) {
+  origin = {c.left(), c.top()};
+  for (WinControl* p = c.parent(); p != nullptr; p = p->parent()) {
+    if (!p->transparent()) return PaintedPicture(*p);
+    origin.x += p->left();
+    origin.y += p->top();
+  }
+  return {};
+}
+
 }  // namespace ui

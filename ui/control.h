@@ -261,6 +261,7 @@ class Control : public Component {
   friend class WinControl;
   friend class Form;
   friend gfx::Bitmap PaintedPicture(Control& c, int width, int height);
+  friend gfx::Bitmap PictureBeneath(const Control& c, gfx::Point& origin);
   friend class MessageTranslator;
 
   void applyVisible();
@@ -295,5 +296,10 @@ class Control : public Component {
 // unless the caller paints for a window of another size.
 gfx::Bitmap PaintedPicture(Control& c, int width, int height);
 gfx::Bitmap PaintedPicture(Control& c);
+
+// The picture a transparent control is shown on: its nearest ancestor that
+// paints its own background, painted, with the control's top-left corner at
+// `origin` in it (an empty picture when there is none).
+gfx::Bitmap PictureBeneath(const Control& c, gfx::Point& origin);
 
 }  // namespace ui

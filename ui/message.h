@@ -125,6 +125,11 @@ enum HitCode : int {
 // True for the eight sizing codes HTLEFT..HTBOTTOMRIGHT.
 constexpr bool IsSizingHitCode(int code) { return code >= HTLEFT && code <= HTBOTTOMRIGHT; }
 
+// WM_SETFOCUS's wparam when the focus comes back with its window's
+// activation to the control that had it when the window went inactive: the
+// control goes on where the teacher left it (caret and selection kept).
+constexpr MessageParam kFocusBackWithWindow = 1;
+
 // WM_ACTIVATE wparam.
 enum ActivateState : int { WA_INACTIVE = 0, WA_ACTIVE = 1, WA_CLICKACTIVE = 2 };
 

@@ -23,6 +23,7 @@
 #include "ui/keys.h"
 #include "ui/size_move_loop.h"
 #include "ui/win_control.h"
+#include "ui/window_focus.h"
 
 namespace ui {
 
@@ -103,6 +104,9 @@ struct RightClickSwallow {
   }
 };
 RightClickSwallow gSwallow;
+
+// Marks a widget that lost the focus because its window went inactive.
+constexpr char kFocusLeftWithWindow[] = "kavroFocusLeftWithWindow";
 
 // Runs the application filter; true when the message is not to go on.
 bool Filtered(QWidget* w, const Message& m) {
@@ -233,6 +237,7 @@ void MessageTranslator::installApplicationFilter() {
   installed = true;
   QCoreApplication::instance()->installEventFilter(
       new ApplicationFilter(QCoreApplication::instance()));
+  InstallWindowFocusKeeper();
 }
 
 void MessageTranslator::post(Control& c, const Message& m) {
@@ -597,10 +602,18 @@ bool MessageTranslator::translate(ControlWidget& w, QEvent* e) {
       return true;
     }
 
-    case QEvent::FocusIn:
-      if (role != ControlWidget::Role::Client) c.perform(WM_SETFOCUS);
+    case QEvent::FocusIn: {
+      // The window was deactivated with the focus here and now comes back.
+      const bool back = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+                        w.property(kFocusLeftWithWindow).toBool();
+      w.setProperty(kFocusLeftWithWindow, QVariant());
+      if (role != ControlWidget::Role::Client)
+        c.perform(WM_SETFOCUS, back ? kFocusBackWithWindow : 0);
       return false;
+    }
     case QEvent::FocusOut:
+      if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason)
+        w.setProperty(kFocusLeftWithWindow, true);
       if (role != ControlWidget::Role::Client) c.perform(WM_KILLFOCUS);
       return false;
 

@@ -66,6 +66,9 @@ CrashNotice::CrashNotice(ui::Component* owner, platform::WebBrowser& page, skin:
   label_->setAutoSize(false);
   label_->setAlignment(skin::LabelAlignment::Center);
   label_->setLayout(skin::TextLayout::Center);
+  // A narrow pane (the function area, dragged narrow) breaks the text into
+  // lines rather than cutting it.
+  label_->setWordWrap(true);
   label_->setAlign(ui::Align::alClient);
   label_->setCaption(platform::WebBrowser::kCrashText);
   // The text fills the notice: a click on it puts the focus in the notice,

@@ -25,7 +25,7 @@ namespace platform::engine {
 
 // Raised whenever a class below changes, so that a module of another build
 // refuses to serve instead of calling through a different table.
-inline constexpr int kInterfaceVersion = 2;
+inline constexpr int kInterfaceVersion = 3;
 // The name of the module's entry point, an EntryPoint.
 inline constexpr char kEntryPointName[] = "kavro_browser_engine";
 
@@ -101,9 +101,9 @@ class View {
   virtual void find(const QString& text, bool backward, std::function<void(int, int)> done) = 0;
   // Writes the page as a PDF file; done tells whether it was written.
   virtual void printToPdf(const QString& path, std::function<void(bool)> done) = 0;
-  // Opens the print dialog over parent (it offers printers and a PDF file)
-  // and prints the page as the user chose there.
-  virtual void printWithDialog(QWidget* parent) = 0;
+  // Opens the print dialog, titled title, over parent's window (it offers
+  // printers and a PDF file) and prints the page as the user chose there.
+  virtual void printWithDialog(QWidget* parent, const QString& title) = 0;
   // The process id of the page's renderer (0 when it has none).
   virtual long long rendererPid() const = 0;
 };

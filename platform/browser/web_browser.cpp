@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -49,6 +51,8 @@ std::vector<QPointer<WebBrowser>> gOpened;  // windows opened for pages
 qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
 constexpr char kLastInput[] = "kavroLastInput";
 constexpr int kZoomSaveDelayMs = 400;
+constexpr char kChooseFileTitle[] = "选择文件";
+constexpr char kChooseFilesTitle[] = "选择文件（可多选）";
 
 // The page's address without its fragment: the page a throttle counts for.
 std::string PageOf(const std::string& url) {
@@ -255,12 +259,18 @@ class BrowserEvents final : public engine::ViewEvents {
   }
   std::vector<std::string> chooseFiles(bool multiple, const std::vector<std::string>&) override {
     if (gChooser) return gChooser(b_, multiple);
+    // Over the page's window, starting in the user's documents (never in
+    // the program's working folder, where its settings file lives).
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (start.isEmpty() || !QDir(start).exists()) start = QDir::homePath();
     std::vector<std::string> files;
     if (multiple) {
-      for (const QString& f : QFileDialog::getOpenFileNames(b_.window()))
+      for (const QString& f :
+           QFileDialog::getOpenFileNames(b_.window(), QString::fromUtf8(kChooseFilesTitle), start))
         files.push_back(f.toStdString());
     } else {
-      const QString f = QFileDialog::getOpenFileName(b_.window());
+      const QString f =
+          QFileDialog::getOpenFileName(b_.window(), QString::fromUtf8(kChooseFileTitle), start);
       if (!f.isEmpty()) files.push_back(f.toStdString());
     }
     return files;
@@ -412,13 +422,32 @@ void WebBrowser::requestPrint() {
     if (gPrint) {
       gPrint(*this);
     } else {
-      engine_->printWithDialog(window());
+      engine_->printWithDialog(window(),
+                               QString::fromStdString(PrintDialogTitle(LocationName(), LocationURL())));
     }
   } catch (...) {
     if (self) self->printing_ = false;
     throw;
   }
   if (self) printing_ = false;
+}
+
+std::string WebBrowser::PrintDialogTitle(const std::string& pageTitle, const std::string& url) {
+  // A page's title is the page's to choose: line breaks and other control
+  // characters become spaces, runs of blanks one space, and a long title is
+  // cut so that the dialog's caption stays readable.
+  QString what = QString::fromStdString(pageTitle).simplified();
+  if (what.isEmpty()) what = QString::fromStdString(url).simplified();
+  for (QChar& c : what)
+    if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format) c = u' ';
+  what = what.simplified();
+  if (what.size() > kPrintTitleChars) {
+    qsizetype keep = kPrintTitleChars - 1;
+    if (what.at(keep - 1).isHighSurrogate()) --keep;  // never half a character
+    what = what.left(keep) + QChar(0x2026);
+  }
+  if (what.isEmpty()) return "打印";
+  return "打印“" + what.toStdString() + "”";
 }
 
 void WebBrowser::requestFind() {

@@ -111,6 +111,10 @@ class WebBrowser : public QWidget {
   // (default: the print dialog over the control's window, which also saves
   // the page as a PDF file).
   static void setPrintHandler(std::function<void(WebBrowser&)> handler);
+  // The print dialog's caption for a page: what is printed, by the page's
+  // title (its address while it has none), at most kPrintTitleChars long.
+  static std::string PrintDialogTitle(const std::string& pageTitle, const std::string& url);
+  static constexpr int kPrintTitleChars = 60;
   // An <input type="file">: the chosen files (default: Qt's file dialog over
   // the control's window).
   using FileChooser = std::function<std::vector<std::string>(WebBrowser&, bool multiple)>;

@@ -2,9 +2,12 @@
 // pixels inside the control's face. Each dot takes the colour that stands
 // out from the pixel under it (black on a light face, white on a dark one),
 // so the mark reads on the light and the dark skins and on the default look
-// alike, whatever picture the face was drawn from.
+// alike, whatever picture the face was drawn from. A control that draws no
+// face of its own (a transparent one: its parent shows through) gives the
+// picture beneath it, and each dot is judged by what is really seen there.
 #pragma once
 
+#include "ui/graphics/bitmap.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/geometry.h"
 
@@ -23,5 +26,11 @@ gfx::Color FocusMarkColorOver(gfx::Color face);
 // Draws the mark into a face already painted on the canvas: every second
 // pixel of the frame's outline, starting at its top-left corner.
 void DrawFocusMark(gfx::Canvas& canvas, const gfx::Rect& face);
+// The same over a canvas whose pixels may be uncovered or partly covered
+// (a transparent control's): each dot is judged by the canvas pixel laid
+// over `beneath`, the picture the control is shown on, in which the
+// canvas's top-left corner sits at `origin`.
+void DrawFocusMark(gfx::Canvas& canvas, const gfx::Rect& face, const gfx::Bitmap& beneath,
+                   gfx::Point origin);
 
 }  // namespace skin

@@ -67,7 +67,12 @@ void TbsSkinCheckLabel::keyDown(int& key, unsigned shift) {
 
 void TbsSkinCheckLabel::paint(gfx::Canvas& canvas) {
   TbsSkinControl::paint(canvas);
-  if (focused()) DrawFocusMark(canvas, gfx::Rect{-2, -2, width() + 2, height() + 2});
+  if (!focused()) return;
+  // The box draws no face: the dots are chosen against the parent's face
+  // that shows through it.
+  gfx::Point origin;
+  const gfx::Bitmap beneath = ui::PictureBeneath(*this, origin);
+  DrawFocusMark(canvas, gfx::Rect{-2, -2, width() + 2, height() + 2}, beneath, origin);
 }
 
 void TbsSkinCheckLabel::wndProc(ui::Message& m) {

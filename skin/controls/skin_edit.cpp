@@ -109,12 +109,16 @@ class NativeLineEdit : public QLineEdit {
   }
   void focusInEvent(QFocusEvent* e) override {
     // Without AutoSelect the selection stays what it was: the toolkit
-    // would select everything when the focus comes by Tab.
+    // would select everything when the focus comes by Tab. Coming back
+    // with the window's activation, the box goes on where the teacher left
+    // it, AutoSelect or not.
+    const bool back = e->reason() == Qt::ActiveWindowFocusReason && leftWithWindow_;
+    leftWithWindow_ = false;
     const int start = selectionStart();
     const int length = selectionLength();
     const int cursor = cursorPosition();
     QLineEdit::focusInEvent(e);
-    if (!owner_.AutoSelect()) {
+    if (!owner_.AutoSelect() || back) {
       if (start >= 0 && length > 0) {
         if (cursor == start) {
           setSelection(start + length, -length);
@@ -126,7 +130,7 @@ class NativeLineEdit : public QLineEdit {
         setCursorPosition(cursor);
       }
     }
-    owner_.nativeFocus(true, e->reason() == Qt::MouseFocusReason);
+    owner_.nativeFocus(true, e->reason() == Qt::MouseFocusReason || back);
   }
   void focusOutEvent(QFocusEvent* e) override {
     // The toolkit drops the selection when the focus moves on; the box
@@ -134,6 +138,7 @@ class NativeLineEdit : public QLineEdit {
     const int start = selectionStart();
     const int length = selectionLength();
     const int cursor = cursorPosition();
+    leftWithWindow_ = e->reason() == Qt::ActiveWindowFocusReason;
     QLineEdit::focusOutEvent(e);
     if (length > 0 && !hasSelectedText()) {
       if (cursor == start) {
@@ -170,6 +175,7 @@ class NativeLineEdit : public QLineEdit {
 
  private:
   TbsSkinEdit& owner_;
+  bool leftWithWindow_ = false;  // the focus went with the window's deactivation
 };
 
 // --- TbsSkinEdit -----------------------------------------------------------
@@ -591,9 +597,9 @@ void TbsSkinEdit::nativeKeyRelease(int qtKey, unsigned shift) {
   windowProc(m);
 }
 
-void TbsSkinEdit::nativeFocus(bool in, bool byMouse) {
+void TbsSkinEdit::nativeFocus(bool in, bool keepSelection) {
   perform(in ? ui::WM_SETFOCUS : ui::WM_KILLFOCUS);
-  if (in && !byMouse && autoSelect_) native_->selectAll();
+  if (in && !keepSelection && autoSelect_) native_->selectAll();
   applyFont();
   applyStateColor();
 }

@@ -127,7 +127,9 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
   // Events of the native editor, before it handles them; true = consumed.
   bool nativeKeyPress(int qtKey, unsigned shift, const std::u32string& text);
   void nativeKeyRelease(int qtKey, unsigned shift);
-  void nativeFocus(bool in, bool byMouse);
+  // keepSelection: the focus came by mouse or back with the window's
+  // activation; AutoSelect does not select everything then.
+  void nativeFocus(bool in, bool keepSelection);
   void nativeTextChanged();
   void buildContextMenu();
   std::string menuCaption(const char* key, const char* builtIn) const;

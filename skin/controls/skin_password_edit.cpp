@@ -411,9 +411,13 @@ void TbsSkinPasswordEdit::wndProc(ui::Message& m) {
       gfx::Rect r;
       GetEditRect(r);
       createCaret(1, std::max(1, r.height()));
-      caret_ = 0;
-      selLength_ = autoSelect_ ? text_.length() : 0;
-      first_ = 1;
+      // Back with the window's activation, the box goes on where the
+      // teacher left it.
+      if (m.wparam != ui::kFocusBackWithWindow) {
+        caret_ = 0;
+        selLength_ = autoSelect_ ? text_.length() : 0;
+        first_ = 1;
+      }
       scroll();
       ShowEditCaret();
       invalidate();

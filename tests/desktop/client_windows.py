@@ -171,7 +171,7 @@ def answer_exit_question(s, window, exit_button):
 
 # The console's caption buttons (skin 淡蓝), from the window's top right
 # corner.
-CONSOLE_CAPTION = {"close": (-18, 13), "minimize": (-61, 13)}
+CONSOLE_CAPTION = {"close": (-18, 13), "maximize": (-39, 13), "minimize": (-61, 13)}
 
 
 # The console's two splitters are one pixel thick and continue the edge of

@@ -2,8 +2,9 @@
 window manager, the classroom server, an HTTP proxy and the real client,
 driven with real X input as a teacher would drive it.
 
-Standard library only; the X side goes through the programs Xvfb, openbox or
-icewm, xdotool, xprop and ImageMagick's import and convert.
+Standard library only; the X side goes through the programs Xvfb, the window
+manager (openbox, icewm, KWin, mutter or xfwm4; WINDOW_MANAGERS), xdotool,
+xprop, xmessage, wmctrl and ImageMagick's import and convert.
 
 A scenario is one file in scenarios/ with a function ``run(s)`` that gets a
 ``Session``. Everything the session starts is stopped when the scenario ends,
@@ -53,6 +54,29 @@ SCREEN_W, SCREEN_H = 1280, 1024
 # names of their packed files (skintool builtin).
 SKIN_FILES = ["red", "green", "blue", "wihte", "yellow", "winxp"]
 SKIN_NAMES = ["淡蓝", "浅绿", "艳紫", "橙黄", "黑晶", "素雅"]
+
+
+@dataclass(frozen=True)
+class WindowManager:
+    """How a window manager is started, and how it replaces a running one."""
+    args: list
+    replace: list
+    session_bus: bool = False  # it will not run without a D-Bus session bus
+    env: tuple = ()  # (name, value) pairs set for it
+
+
+# KWin and xfwm4 run without their compositors: Xvfb has no GPU, and
+# composited or not, the windows' places, stacking and focus are the same.
+WINDOW_MANAGERS = {
+    "openbox": WindowManager(["openbox", "--sm-disable"], ["openbox", "--sm-disable", "--replace"]),
+    "icewm": WindowManager(["icewm"], ["icewm", "--replace"]),
+    "kwin": WindowManager(["kwin_x11", "--replace"], ["kwin_x11", "--replace"], session_bus=True,
+                          env=(("KWIN_COMPOSE", "N"),)),
+    "mutter": WindowManager(["mutter", "--x11", "--sm-disable", "--replace"],
+                            ["mutter", "--x11", "--sm-disable", "--replace"], session_bus=True),
+    "xfwm4": WindowManager(["xfwm4", "--compositor=off", "--replace"],
+                           ["xfwm4", "--compositor=off", "--replace"], session_bus=True),
+}
 
 
 class Failure(AssertionError):
@@ -282,6 +306,9 @@ class Session:
         self.env["HOME"] = self.home
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.setdefault("QTWEBENGINE_DISABLE_SANDBOX", "1" if os.getuid() == 0 else "0")
+        # The window manager's own environment: the session's, and the bus
+        # of those that need one (the client does not see that bus).
+        self.wm_env = dict(self.env)
 
     # --- starting and stopping -------------------------------------------------------
 
@@ -326,52 +353,110 @@ class Session:
                     p.stop()
                     self.processes.remove(p)
 
-    def _start_display(self):
+    def _spawn_telling(self, name, args_with_fd, limit=20):
+        """Starts a program that writes one line to a pipe whose number
+        ``args_with_fd(fd)`` puts on its command line (Xvfb its display
+        number, dbus-daemon its address): the program and the line, stripped
+        ("" when it ended or did not tell within ``limit`` seconds)."""
         read_fd, write_fd = os.pipe()
-        self.xvfb = xvfb = self._spawn(
-            "xvfb", ["Xvfb", "-displayfd", str(write_fd), "-screen", "0",
-                     f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"], pass_fds=(write_fd,))
+        program = self._spawn(name, args_with_fd(write_fd), pass_fds=(write_fd,))
         os.close(write_fd)
-        number = b""
-        end = time.monotonic() + 20
-        while not number.endswith(b"\n"):
-            if time.monotonic() > end or not xvfb.alive():
-                os.close(read_fd)
-                raise Failure("Xvfb did not start")
-            if not select.select([read_fd], [], [], 0.2)[0]:
-                continue
-            chunk = os.read(read_fd, 16)
-            if not chunk:
-                break
-            number += chunk
-        os.close(read_fd)
-        if not number.strip():
-            raise Failure("Xvfb did not tell its display number")
-        self.display = ":" + number.decode().strip()
+        line = b""
+        end = time.monotonic() + limit
+        try:
+            while not line.endswith(b"\n") and time.monotonic() < end:
+                if select.select([read_fd], [], [], 0.2)[0]:
+                    chunk = os.read(read_fd, 512)
+                    if not chunk:
+                        break
+                    line += chunk
+                elif not program.alive():
+                    break
+        finally:
+            os.close(read_fd)
+        return program, line.decode(errors="replace").strip()
+
+    def _start_display(self):
+        self.xvfb, number = self._spawn_telling(
+            "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
+                                f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"])
+        if not number:
+            raise Failure("Xvfb did not start or did not tell its display number")
+        self.display = ":" + number
         self.env["DISPLAY"] = self.display
+        self.wm_env["DISPLAY"] = self.display
 
     def _start_wm(self):
-        if self.wm == "openbox":
-            args = ["openbox", "--sm-disable"]
-        elif self.wm == "icewm":
-            args = ["icewm"]
-        else:
+        if self.wm not in WINDOW_MANAGERS:
             raise Failure(f"unknown window manager {self.wm}")
-        self.wm_process = self._spawn(self.wm, args)
-        wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
-                   20, f"{self.wm} to manage the screen")
+        if WINDOW_MANAGERS[self.wm].session_bus and "DBUS_SESSION_BUS_ADDRESS" not in self.wm_env:
+            self.wm_env["DBUS_SESSION_BUS_ADDRESS"] = self._start_session_bus()
+        self.wm_env.update(WINDOW_MANAGERS[self.wm].env)
+        started = time.monotonic()
+        self.wm_process = self._spawn(self.wm, WINDOW_MANAGERS[self.wm].args, env=self.wm_env)
+        wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK")
+                   or not self.wm_process.alive(), 30, f"{self.wm} to announce itself",
+                   interval=0.05)
+        self._wait_wm_ready(self.wm_process)
+        self.wm_start_seconds = time.monotonic() - started
+
+    def _start_session_bus(self):
+        """A D-Bus session bus of the session's own, for the window managers
+        that will not run without one; its address."""
+        _, address = self._spawn_telling(
+            "session-bus", lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                       f"--print-address={fd}"])
+        if not address:
+            raise Failure("the session bus did not start")
+        return address
+
+    def _wait_wm_ready(self, process, timeout=30):
+        """Waits until the window manager takes windows: a small probe window
+        mapped now is listed in its _NET_CLIENT_LIST. _NET_SUPPORTING_WM_CHECK
+        alone tells too early, and after a --replace of mutter the leaving
+        one deletes it under the new one. A probe mapped while the window
+        manager was still starting may never be taken: each gets three
+        seconds, then a fresh one is tried. The probe is gone afterwards."""
+        end = time.monotonic() + timeout
+        while True:
+            if not process.alive():
+                raise Failure(f"{self.wm} ended at its start (code {process.popen.returncode})")
+            if time.monotonic() > end:
+                raise Failure(f"timed out after {timeout:g} s waiting for {self.wm} to manage "
+                              "a new window")
+            if self._probe_listed(min(3.0, max(0.1, end - time.monotonic()))):
+                return
+
+    def _probe_listed(self, timeout):
+        probe = subprocess.Popen(["xmessage", "-geometry", "+0+0", "probe"], env=self.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                 start_new_session=True)
+
+        def probes():
+            return [w for w in self.root_windows_property("_NET_CLIENT_LIST")
+                    if "xmessage" in self.xprop("-id", str(w), "WM_CLASS")]
+        try:
+            wait_until(probes, timeout, "", interval=0.05)
+        except Failure:
+            return False
+        finally:
+            probe.kill()
+            probe.wait(5)
+        wait_until(lambda: not probes(), 10, f"{self.wm} to let the probe window go")
+        return True
 
     def restart_wm(self):
         """A new window manager replaces the running one (``--replace``),
         as when a teacher's desktop restarts it."""
-        old_check = self.root_windows_property("_NET_SUPPORTING_WM_CHECK")
         old = self.wm_process
-        args = ["openbox", "--sm-disable", "--replace"] if self.wm == "openbox" else \
-            ["icewm", "--replace"]
-        self.wm_process = self._spawn(f"{self.wm}-replacing", args)
+        self.wm_process = self._spawn(f"{self.wm}-replacing", WINDOW_MANAGERS[self.wm].replace,
+                                      env=self.wm_env)
         wait_until(lambda: not old.alive(), 20, f"the first {self.wm} to give way")
-        wait_until(lambda: self.root_windows_property("_NET_SUPPORTING_WM_CHECK") not in
-                   ([], old_check), 20, f"the new {self.wm} to manage the screen")
+        self._wait_wm_ready(self.wm_process)
+
+    def stop_wm(self):
+        """The window manager ends (TERM): the windows stay, unmanaged."""
+        self.wm_process.stop()
 
     def _start_server(self):
         port_file = os.path.join(self.tmp, "server.port")
@@ -440,6 +525,18 @@ class Session:
                                   cwd=self.work)
         return self.client
 
+    def start_other_program(self, title):
+        """Another program's window (xmessage) titled ``title``, once it is
+        on the screen; it ends with the session."""
+        self._spawn("other-program", ["xmessage", "-title", title, "-center",
+                                      "another program's window"])
+        return self.wait_window("^" + re.escape(title) + "$", 10)
+
+    def close_window(self, window):
+        """The window manager's close request for the window
+        (_NET_CLOSE_WINDOW), as its close button or task bar sends it."""
+        run(["wmctrl", "-i", "-c", hex(window.id)], env=self.env)
+
     def wait_client_exit(self, timeout=30):
         """The client's exit code, once it ended by itself."""
         return self.client.wait(timeout)
@@ -506,7 +603,13 @@ class Session:
 
     def stacking(self):
         """_NET_CLIENT_LIST_STACKING: the managed windows, bottom first."""
-        return self.root_windows_property("_NET_CLIENT_LIST_STACKING")
+        order = self.root_windows_property("_NET_CLIENT_LIST_STACKING")
+        if order:
+            return order
+        # xfwm4 writes the list first when it restacks a second window: a
+        # lone window is its own stacking order.
+        managed = self.root_windows_property("_NET_CLIENT_LIST")
+        return managed if len(managed) == 1 else []
 
     def active_window(self):
         ids = self.root_windows_property("_NET_ACTIVE_WINDOW")

@@ -1,6 +1,6 @@
 """Runs one desktop scenario under one window manager:
 
-    python3 run_scenario.py --wm openbox|icewm --bin BUILD/bin \
+    python3 run_scenario.py --wm openbox|icewm|kwin|mutter|xfwm4 --bin BUILD/bin \
         --artifacts DIR scenarios/NAME.py
 
 Exit code 0 when it passed (its artifacts folder is then removed, unless
@@ -27,7 +27,7 @@ import kavro_desktop  # noqa: E402
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--wm", required=True, choices=["openbox", "icewm"])
+    parser.add_argument("--wm", required=True, choices=sorted(kavro_desktop.WINDOW_MANAGERS))
     parser.add_argument("--bin", required=True, help="folder of kavro-teacher and classroom-server")
     parser.add_argument("--artifacts", required=True, help="folder for screenshots and logs")
     parser.add_argument("--keep", action="store_true",

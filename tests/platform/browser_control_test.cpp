@@ -442,4 +442,28 @@ TEST_F(BrowserTest, FaultsOfPagesAndTheEngineNeverHang) {
   WAIT_EQ(QString::fromStdString(title(*browser_)), QStringLiteral("Page A"), 5000);
 }
 
+// The print dialog names what it prints: the page's title, its address
+// while it has none; a hostile title cannot break or stretch the caption.
+TEST(PrintDialogTitle, NamesThePageThatPrintsInAReadableLength) {
+  struct Row {
+    const char* name;
+    std::string title;
+    std::string url;
+    std::string caption;
+  };
+  const std::string sixty(60, 'a');
+  const Row rows[] = {
+      {"the page's title", "教师首页", "http://h/t.jsp", "打印“教师首页”"},
+      {"no title yet: the address", "", "http://h/t.jsp", "打印“http://h/t.jsp”"},
+      {"nothing to name", "  ", "", "打印"},
+      {"line breaks and controls are spaces", "成绩\n报表\t\x01第1组", "", "打印“成绩 报表 第1组”"},
+      {"sixty characters stay", sixty, "", "打印“" + sixty + "”"},
+      {"longer ones are cut", sixty + "b", "", "打印“" + std::string(59, 'a') + "…”"},
+      {"never half a character", std::string(58, 'a') + "😀😀", "",
+       "打印“" + std::string(58, 'a') + "…”"},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(WebBrowser::PrintDialogTitle(r.title, r.url), r.caption) << r.name;
+}
+
 }  // namespace

@@ -34,6 +34,17 @@ TEST(Application, TheApplicationFontIsTheControlsDefaultFont) {
   EXPECT_GE(m.ascent() + m.descent(), 11);
 }
 
+// The first title names the program after its windows' titles on the
+// desktop; a later one (a page's title) is the application's title only,
+// so that a dialog of the program never carries a page's name.
+TEST(Application, OnlyTheFirstTitleNamesTheProgramOnTheDesktop) {
+  auto& app = ui::Application::instance();
+  app.setTitle("商业模拟平台");
+  app.setTitle("功能列表");
+  EXPECT_EQ(app.title(), "功能列表");
+  EXPECT_EQ(QApplication::applicationDisplayName().toStdString(), "商业模拟平台");
+}
+
 TEST(Application, FormsInOrderClosingAndFreeing) {
   auto& app = ui::Application::instance();
   const auto before = app.forms().size();

@@ -116,6 +116,26 @@ void AddHostilePages(httplib::Server& s) {
     Html(res, "查找",
          "<p>Kavro report: apple one, apple two.</p><p>apple three</p><p>班级成绩 apple</p>");
   });
+  // Everything a teacher page may ask of its browser, one row each (40
+  // pixels high, from the top of the page): an alert, a confirm, a prompt,
+  // a print, a file chooser; the answers show in the title, the last rows
+  // hold text to find. Reached from the function list's second menu.
+  s.Get("/hostile/asks.html", [](const httplib::Request&, httplib::Response& res) {
+    const char* row = " style='display:block;margin:0;width:300px;height:40px'";
+    Html(res, "浏览器功能",
+         std::string("<style>body{margin:0;font-size:14px}</style>") + "<button id='alert'" + row +
+             " onclick='alert(\"数据已保存，可以继续下一步操作。\");document.title=\"提醒完毕\"'>"
+             "alert</button><button id='confirm'" + row +
+             " onclick='document.title=\"确认 \"+confirm(\"确定要删除第 3 组本季度的决策吗？\")'>"
+             "confirm</button><button id='prompt'" + row +
+             " onclick='document.title=\"输入 \"+prompt(\"请输入新的季度名称：\",\"第 2 季度\")'>"
+             "prompt</button><button id='print'" + row +
+             " onclick='window.print()'>print</button><input id='file' type='file'" + row +
+             " onchange='document.title=\"已选 \"+this.files.length+\" \"+this.files[0].name;"
+             "var r=new FileReader();r.onload=function(){document.getElementById(\"content\")"
+             ".textContent=r.result.slice(0,200);};r.readAsText(this.files[0]);'>"
+             "<p id='content'></p><p>班级成绩报表：apple one, apple two, apple three.</p>");
+  });
   // A file chooser whose choice the page shows in its title.
   s.Get("/hostile/file.html", [](const httplib::Request&, httplib::Response& res) {
     Html(res, "文件",

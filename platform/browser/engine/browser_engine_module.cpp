@@ -36,6 +36,19 @@ class CheckEveryVisit : public QWebEngineUrlRequestInterceptor {
   }
 };
 
+// A script of the program run in every frame of every page, in the page's
+// own world.
+void AddPageScript(QWebEngineProfile& profile, const char* name,
+                   QWebEngineScript::InjectionPoint at, const QString& source) {
+  QWebEngineScript script;
+  script.setName(QString::fromLatin1(name));
+  script.setInjectionPoint(at);
+  script.setRunsOnSubFrames(true);
+  script.setWorldId(QWebEngineScript::MainWorld);
+  script.setSourceCode(source);
+  profile.scripts()->insert(script);
+}
+
 class WebEngine final : public Engine {
  public:
   explicit WebEngine(Host* host) : host_(host) {}
@@ -52,27 +65,20 @@ class WebEngine final : public Engine {
     p->settings()->setDefaultTextEncoding(QStringLiteral("GBK"));
     QObject::connect(p, &QWebEngineProfile::downloadRequested, p,
                      [this](QWebEngineDownloadRequest* d) { download(d); });
-    QWebEngineScript report;
-    report.setName(QStringLiteral("kavro-frame-complete"));
-    report.setInjectionPoint(QWebEngineScript::DocumentReady);
-    report.setRunsOnSubFrames(true);
-    report.setWorldId(QWebEngineScript::MainWorld);
-    report.setSourceCode(QString::fromLatin1(kFrameCompleteScript));
-    p->scripts()->insert(report);
+    AddPageScript(*p, "kavro-frame-complete", QWebEngineScript::DocumentReady,
+                  QString::fromLatin1(kFrameCompleteScript));
     // A page never asks "leave this page?": the question would stand in the
     // way of every navigation of the client and of its exit.
-    QWebEngineScript noUnload;
-    noUnload.setName(QStringLiteral("kavro-no-beforeunload"));
-    noUnload.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    noUnload.setRunsOnSubFrames(true);
-    noUnload.setWorldId(QWebEngineScript::MainWorld);
-    noUnload.setSourceCode(QStringLiteral(
-        "(function(){var add=EventTarget.prototype.addEventListener;"
-        "EventTarget.prototype.addEventListener=function(t,l,o){"
-        "if(String(t).toLowerCase()==='beforeunload')return;return add.call(this,t,l,o);};"
-        "try{Object.defineProperty(window,'onbeforeunload',{configurable:false,"
-        "get:function(){return null;},set:function(){}});}catch(e){}})();"));
-    p->scripts()->insert(noUnload);
+    AddPageScript(
+        *p, "kavro-no-beforeunload", QWebEngineScript::DocumentCreation,
+        QStringLiteral("(function(){var add=EventTarget.prototype.addEventListener;"
+                       "EventTarget.prototype.addEventListener=function(t,l,o){"
+                       "if(String(t).toLowerCase()==='beforeunload')return;"
+                       "return add.call(this,t,l,o);};"
+                       "try{Object.defineProperty(window,'onbeforeunload',{configurable:false,"
+                       "get:function(){return null;},set:function(){}});}catch(e){}})();"));
+    AddPageScript(*p, "kavro-refused-windows", QWebEngineScript::DocumentCreation,
+                  QString::fromLatin1(kWindowRefusedScript));
     profile_ = p;
     setCheckEveryVisit(setup.checkEveryVisit);
     return p;

@@ -2,6 +2,9 @@
 // control's events, frame completion through the injected report script.
 #include "platform/browser/engine/engine_view.h"
 
+#include <algorithm>
+
+#include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWebEngineFindTextResult>
@@ -20,6 +23,15 @@ std::string S(const QString& s) { return s.toUtf8().toStdString(); }
 // Whether a page may go to url at all: web addresses and the browser's own
 // inner ones. Everything else (file:, smb:, mailto:, schemes of other
 // programs) would open a local thing or start another program.
+// Room the window manager's caption buttons take beside the print
+// dialog's caption, and the widest the dialog grows for a long caption.
+constexpr int kCaptionButtonsRoom = 140;
+constexpr int kMaxPrintDialogWidth = 640;
+
+// The longest address of a refused window a page has told of that is
+// passed on.
+constexpr int kMaxToldAddress = 2000;
+
 bool IsWebScheme(const QUrl& url) {
   const QString s = url.scheme();
   return s == QLatin1String("http") || s == QLatin1String("https") ||
@@ -33,6 +45,12 @@ BrowserPage::BrowserPage(ViewEvents* events, QWebEngineProfile* profile)
   // An address of a scheme the engine does not know is never handed to the
   // desktop (which would start the program registered for it).
   settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  // A window.open without the user's click or key is refused inside the
+  // page. Offered to the program instead, each such request makes and
+  // drops a whole new page in the engine: a page that asks for a hundred
+  // keeps the engine busy for seconds, and the pages of its site load
+  // nothing meanwhile. The refusal is still told (see the page's script).
+  settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   // The request tells whether the user's click or key started it; the
   // window itself is made in createWindow, which the engine calls next.
   connect(this, &QWebEnginePage::newWindowRequested, this,
@@ -61,6 +79,16 @@ void BrowserPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const 
                                            int, const QString&) {
   const QString marker = QString::fromLatin1(kFrameCompleteMarker);
   if (message.startsWith(marker)) events_->frameComplete(S(message.mid(marker.size())));
+  const QString refused = QString::fromLatin1(kWindowRefusedMarker);
+  if (message.startsWith(refused)) {
+    // Told as a request without the user's gesture, which the control
+    // refuses and names in its notice (the address cut to a readable size).
+    const QUrl url(message.mid(refused.size(), kMaxToldAddress));
+    if (!IsWebScheme(url) && !url.isEmpty())
+      events_->navigationRefused(S(url.toString()));
+    else
+      events_->openWindow(S(url.toString()), false);
+  }
   // Other console output of pages is not kept.
 }
 
@@ -178,9 +206,21 @@ void EngineView::printToPdf(const QString& path, std::function<void(bool)> done)
   page_->printToPdf(path);
 }
 
-void EngineView::printWithDialog(QWidget* parent) {
+void EngineView::printWithDialog(QWidget* parent, const QString& title) {
   auto* printer = new QPrinter(QPrinter::HighResolution);
+  printer->setDocName(page_->title());
   QPrintDialog dialog(printer, parent);
+  dialog.setWindowTitle(title);
+  // Laid out for its own fonts before it is shown, so that nothing of it
+  // (its button row) is cut off at the bottom.
+  dialog.ensurePolished();
+  dialog.adjustSize();
+  // Wide enough for its caption (as the desktop shows it, with the
+  // program's name) beside the caption buttons, within reason.
+  const QString shown = title + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+  const int wanted = dialog.fontMetrics().horizontalAdvance(shown) + kCaptionButtonsRoom;
+  dialog.resize(std::clamp(wanted, dialog.width(), std::max(dialog.width(), kMaxPrintDialogWidth)),
+                dialog.height());
   if (dialog.exec() != QDialog::Accepted || !view_) {
     delete printer;
     return;

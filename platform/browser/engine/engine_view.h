@@ -59,7 +59,7 @@ class EngineView final : public View {
   void setZoom(double factor) override;
   void find(const QString& text, bool backward, std::function<void(int, int)> done) override;
   void printToPdf(const QString& path, std::function<void(bool)> done) override;
-  void printWithDialog(QWidget* parent) override;
+  void printWithDialog(QWidget* parent, const QString& title) override;
   long long rendererPid() const override;
 
  private:

@@ -495,19 +495,16 @@ TEST_F(BrowserRequestsTest, AFileChooserHandsTheChosenFileToThePage) {
   EXPECT_FALSE(multiple);
 }
 
-// (Near the end of the suite: pages of the same server load slowly after
-// a page that asked for a hundred windows.)
 TEST_F(BrowserRequestsTest, WindowsOpenOnlyOnAClickAndAtMostFour) {
   std::vector<std::string> notices;
   browser_->Notice = [&](WebBrowser&, const std::string& t) { notices.push_back(t); };
-  // A hundred window.open calls at load: none opens.
-  // (The refused windows keep the engine from telling the load's end: the
-  // title tells it.)
-  browser_->Navigate(url("hostile/windows.html"));
-  WAIT_EQ(title(), std::string("窗口"), kLoadMs);
-  QTest::qWait(500);
+  // A hundred window.open calls at load: none opens, each refusal is told
+  // with its address, and the page's load ends as any other.
+  ASSERT_TRUE(load("hostile/windows.html"));
+  WAIT_TRUE(notices.size() >= 100u, 5000);
   EXPECT_EQ(WebBrowser::openedWindows(), 0);
-  EXPECT_GE(notices.size(), 1u);
+  EXPECT_EQ(notices.front(), "已阻止打开窗口 " + url("hostile/find.html?load0"));
+  EXPECT_EQ(notices.back(), "已阻止打开窗口 " + url("hostile/find.html?load99"));
   // Clicks on the button that opens a hundred and on a link with a target
   // (some clicks of the offscreen platform do not reach the page: clicked
   // until four are open): never more than four.
@@ -523,6 +520,9 @@ TEST_F(BrowserRequestsTest, WindowsOpenOnlyOnAClickAndAtMostFour) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* b = dynamic_cast<WebBrowser*>(w)) b->close();
   WAIT_TRUE(WebBrowser::openedWindows() == 0, 5000);
+  // The refused windows hold nothing of the engine: the next page of the
+  // same server loads.
+  EXPECT_TRUE(load("hostile/find.html"));
 }
 
 TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
@@ -535,12 +535,7 @@ TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
         s.received * 100 >= s.total)
       platform::BrowserProfile::cancelDownload(s.id);
   });
-  // Under the server's other name: the engine's connections to 127.0.0.1
-  // are slow to come back after the windows page (kept apart, so that this
-  // test does not depend on that one).
-  std::string big = url("hostile/big.bin");
-  big.replace(big.find("127.0.0.1"), 9, "localhost");
-  browser_->Navigate(big);
+  browser_->Navigate(url("hostile/big.bin"));
   WAIT_TRUE(!statuses.empty() &&
                 statuses.back().stage == platform::DownloadStatus::Stage::Finished,
             60000);
@@ -550,6 +545,9 @@ TEST_F(BrowserRequestsTest, ACancelledBigDownloadLeavesNoFile) {
   EXPECT_LT(statuses.back().received, statuses.back().total / 10);
   QTest::qWait(2500);
   EXPECT_EQ(Files(folder()), std::vector<std::string>{});
+  // The cancelled download holds nothing of the engine or the server: the
+  // next page of the same server loads.
+  EXPECT_TRUE(load("hostile/find.html"));
 }
 
 }  // namespace

@@ -286,8 +286,7 @@ TEST_F(ConsoleBrowserTest, ProgressOfADownloadIsInTheStatusBar) {
   std::vector<std::pair<std::string, int>> shown;
   platform::BrowserProfile::setDownloadQuestion([](const std::string&) { return true; });
   platform::BrowserProfile::setDownloadNotice([](const platform::DownloadNotice&) {});
-  // (Last of the suite: after a cancelled 2 GB download the engine reaches
-// the same server again only after a while.) The console's listener, watched: what the status bar shows while the
+  // The console's listener, watched: what the status bar shows while the
   // big download runs, which the test then cancels.
   int id = 0;
   QTimer watch;

@@ -1,6 +1,6 @@
 """Closing the console: its caption's close button asks "确定退出吗？";
-Escape declines, and the close button asks again; N declines. Alt+F4 asks
-too, and a plain Y ends the program with 0, leaving no browser helper
+Escape declines, and the close button asks again; N declines. Alt+F4 (the
+window manager's close request under KWin) asks too, and a plain Y ends the program with 0, leaving no browser helper
 process behind."""
 
 from client_windows import CONSOLE_CAPTION, enter_class, expect_question_seen, log_in, \
@@ -13,6 +13,10 @@ def ask(s, console, name, how):
     before = s.settled_screenshot(name + "-before", 30)
     if how == "close button":
         console.click(console.geometry().w + CONSOLE_CAPTION["close"][0], CONSOLE_CAPTION["close"][1])
+    elif s.wm == "kwin":
+        # KWin takes Alt+F4 through its global shortcut service, which does
+        # not answer under Xvfb here: its close request stands for it.
+        s.close_window(console)
     else:
         s.xdotool("windowactivate", "--sync", str(console.id), check=False)
         s.key("alt+F4")

@@ -17,6 +17,7 @@
 
 #include "platform/shell.h"
 #include "resources/builtin_skins.h"
+#include "skin/controls/skin_check_label.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_gauge.h"
 #include "skin/controls/skin_label.h"
@@ -163,6 +164,50 @@ TEST_F(LabelsOnAForm, ALabelsAccessLetterFocusesTheControlItNames) {
   ASSERT_TRUE(focusOn(name));
   QTest::keyClick(window, Qt::Key_P, Qt::AltModifier);
   EXPECT_TRUE(name->focused()) << "a disabled label";
+}
+
+// The check box draws no face of its own: its focus mark is judged by the
+// face of the panel it sits on, so it reads on a light panel (black dots)
+// and on a dark one (white dots) alike. The mark runs one pixel inside the
+// box, every second pixel from its top-left corner.
+TEST_F(LabelsOnAForm, TheCheckBoxsFocusMarkStandsOutFromThePanelBeneath) {
+  struct Row {
+    const char* name;
+    Color panel;
+    Color dot;
+  };
+  const Row rows[] = {
+      {"light panel", Color::rgb(0xF0, 0xF4, 0xF8), gfx::kBlack},
+      {"dark panel", Color::rgb(0x20, 0x20, 0x28), gfx::kWhite},
+  };
+  form_->widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form_->widget()));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto* panel = new ui::WinControl(form_.get());
+    panel->setParent(form_.get());
+    panel->setBounds(20, 30, 200, 40);
+    panel->setColor(row.panel);
+    auto* check = new skin::TbsSkinCheckLabel(panel);
+    check->setParent(panel);
+    check->setBounds(10, 8, 120, 18);
+    check->setText("x");
+    check->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([check] { return check->focused(); }, 1000));
+    QTest::qWait(50);
+    const QImage shot = Shot(*panel);
+    for (int x : {11, 13, 15, 127}) {
+      EXPECT_EQ(At(shot, x, 9), row.dot) << x;
+      EXPECT_EQ(At(shot, x, 24), row.dot) << x;
+    }
+    // Down the right side (the left one runs by the box's glyph).
+    EXPECT_EQ(At(shot, 128, 11), row.dot);
+    EXPECT_EQ(At(shot, 128, 13), row.dot);
+    for (gfx::Point gap : {gfx::Point{12, 9}, gfx::Point{10, 8}, gfx::Point{128, 12},
+                           gfx::Point{120, 16}})
+      EXPECT_EQ(At(shot, gap.x, gap.y), row.panel) << gap.x << "," << gap.y;
+    panel->hide();
+  }
 }
 
 TEST_F(LabelsOnAForm, TheGaugeFillsItsProgressAreaFromTheProgressImage) {
