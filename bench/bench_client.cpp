@@ -71,12 +71,11 @@ void BM_ReadPackageOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPackageOnly)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Reading the chosen class out of a course page of N inputs (an "id", a
-// "docbase" and a "coursetypeid" input per class, the last class selected),
-// as the course window's button does: /100 is the baseline of /20000 (goal:
-// at most 5 times, and under 200 ms).
-void BM_ReadClassChoice(benchmark::State& state) {
-  const int classes = static_cast<int>(state.range(0)) / 3;
+// A course page of about `inputs` inputs (an "id", a "docbase" and a
+// "coursetypeid" input per class, the last class selected) loaded into
+// `browser`; the number of classes, or 0 when the page did not load.
+int loadCoursePage(platform::WebBrowser& browser, int inputs) {
+  const int classes = inputs / 3;
   std::string body;
   for (int i = 1; i <= classes; ++i) {
     const std::string n = std::to_string(i);
@@ -84,7 +83,6 @@ void BM_ReadClassChoice(benchmark::State& state) {
             (i == classes ? " checked" : "") + "><input type=hidden name=docbase" + n +
             " value=sim" + n + "><input type=hidden name=coursetypeid" + n + " value=1>";
   }
-  platform::WebBrowser browser;
   browser.resize(400, 300);
   const std::string url =
       "data:text/html;charset=utf-8;base64," +
@@ -97,11 +95,21 @@ void BM_ReadClassChoice(benchmark::State& state) {
   waited.start();
   // The address the engine reports is its own spelling of it: wait for the title.
   while (browser.LocationName() != "classes" || browser.Busy()) {
-    if (waited.elapsed() > 60000) {
-      state.SkipWithError("the page did not load");
-      return;
-    }
+    if (waited.elapsed() > 60000) return 0;
     QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return classes;
+}
+
+// Reading the chosen class out of a course page of N inputs, as the course
+// window's button does: /100 is the baseline of /20000 (goal: at most 5
+// times, and under 200 ms).
+void BM_ReadClassChoice(benchmark::State& state) {
+  platform::WebBrowser browser;
+  const int classes = loadCoursePage(browser, static_cast<int>(state.range(0)));
+  if (classes == 0) {
+    state.SkipWithError("the page did not load");
+    return;
   }
   for (auto _ : state) {
     app::LoginState s;
@@ -111,6 +119,20 @@ void BM_ReadClassChoice(benchmark::State& state) {
   state.counters["inputs"] = static_cast<double>(classes) * 3;
 }
 BENCHMARK(BM_ReadClassChoice)->Arg(100)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The engine's own cost of one call into the same pages that does nothing
+// in them: what every call of the reading above pays before any work.
+void BM_EmptyPageCall(benchmark::State& state) {
+  platform::WebBrowser browser;
+  if (loadCoursePage(browser, static_cast<int>(state.range(0))) == 0) {
+    state.SkipWithError("the page did not load");
+    return;
+  }
+  for (auto _ : state) {
+    if (browser.evaluate(QStringLiteral("1")).toInt() != 1) state.SkipWithError("no answer");
+  }
+}
+BENCHMARK(BM_EmptyPageCall)->Arg(100)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 long peakRssKb() {
   rusage u{};

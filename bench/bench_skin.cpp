@@ -5,9 +5,13 @@
 // reports the heap the loaded skin holds per byte of the decompressed
 // package (goal: below 3).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -179,8 +183,41 @@ void BM_ManySections(benchmark::State& state) {
   state.counters["sections"] = sections;
 }
 
+// `skintool info` itself, as a teacher's administrator runs it, on the
+// same packages written as packed skin files: the program's start, the
+// reading and the listing of every entry. /4000 is the baseline of /40000
+// (goal: within 10 times).
+void BM_SkintoolInfo(benchmark::State& state) {
+  const int sections = static_cast<int>(state.range(0));
+  char folder[] = "/tmp/bench-skintool-XXXXXX";
+  if (::mkdtemp(folder) == nullptr) {
+    state.SkipWithError("no temporary folder");
+    return;
+  }
+  const std::string file = std::string(folder) + "/many.skn";
+  skin::TbsCompressedStoredSkin stored;
+  stored.setCompressedData(manySections(sections));
+  skin::WritePackedFile(stored, file);
+  for (auto _ : state) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const int null = ::open("/dev/null", O_WRONLY);
+      ::dup2(null, 1);
+      ::execl(KAVRO_SKINTOOL, "skintool", "info", file.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("skintool failed");
+  }
+  std::remove(file.c_str());
+  ::rmdir(folder);
+  state.counters["sections"] = sections;
+}
+
 }  // namespace
 
+BENCHMARK(BM_SkintoolInfo)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ManySections)->Arg(4000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPackage)->Unit(benchmark::kMillisecond);

@@ -78,8 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  const int w = mw + dW, h = mh + dH;
-  if (w > 600 || h > 600) return 0;  // keep each run small
+  // In a wider type: a grow of nearly 2^31 must not wrap into a small size.
+  const long long wideW = static_cast<long long>(mw) + dW, wideH = static_cast<long long>(mh) + dH;
+  if (wideW > 600 || wideH > 600) return 0;  // keep each run small
+  const int w = static_cast<int>(wideW), h = static_cast<int>(wideH);
   const skin::SkinImageGeometry placed = skin::PlaceGeometry(g, dW, dH);
   if (const auto region = skin::BuildFrameRegion(g, placed, mask, w, h)) {
     for (const gfx::Rect& r : region->rects())

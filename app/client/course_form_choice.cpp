@@ -29,11 +29,74 @@ bool validDocBase(std::string_view s) {
 
 }  // namespace
 
-std::vector<PageInput> ReadPageInputs(const platform::ElementCollection& all) {
+namespace {
+
+// The class number a selected "id" value names: N alone, or N before the
+// first "#"; nothing when it names none.
+std::optional<std::int32_t> classNumberOf(const std::string& value) {
+  if (const std::optional<std::int32_t> n = ParseInteger(value)) return n;
+  const std::size_t hash = value.find('#');
+  if (hash == std::string::npos) return std::nullopt;
+  return ParseInteger(std::string_view(value).substr(0, hash));
+}
+
+// Above this many different selected classes the page is read whole.
+constexpr std::size_t kMaxSelectedClasses = 64;
+
+constexpr const char* kIdInputs = "input[name=\"id\"]";
+// The "id" inputs whose checked state the engine's :checked tells (radio
+// buttons and check boxes), and the others, whose state only the element
+// itself tells.
+constexpr const char* kSelectedIdInputs =
+    "input[name=\"id\"]:checked,input[name=\"id\"]:not([type=radio]):not([type=checkbox])";
+
+std::vector<PageInput> allInputs(const platform::ElementCollection& all) {
   std::vector<PageInput> inputs;
-  // One call into the page, however many inputs it holds.
   for (const platform::HtmlElement& e : all.inputs()) {
     inputs.push_back({e.name(), e.value(), e.checked()});
+  }
+  return inputs;
+}
+
+}  // namespace
+
+std::vector<PageInput> ReadPageInputs(const platform::ElementCollection& all) {
+  // First the selected "id" inputs (with every "id" input that is not a
+  // radio button or check box: whether those are selected only their
+  // elements say): their values name the classes whose "docbase" inputs
+  // count.
+  const std::optional<std::vector<platform::InputRecord>> selected =
+      all.queryInputs(kSelectedIdInputs);
+  if (!selected) return {};
+  std::vector<std::int32_t> classes;
+  for (const platform::InputRecord& r : *selected) {
+    if (!r.checked) continue;
+    const std::optional<std::int32_t> n = classNumberOf(r.value);
+    if (n && std::find(classes.begin(), classes.end(), *n) == classes.end())
+      classes.push_back(*n);
+  }
+  if (classes.size() > kMaxSelectedClasses) return allInputs(all);
+
+  // Then those again with the "docbase" inputs of their classes, each
+  // knowing how many "id" inputs stand before it: an "id" input that is not
+  // among them but stands between a selected "id" and a "docbase" ends the
+  // chosen class there, so one unselected "id" stands in for it.
+  std::string query = kSelectedIdInputs;
+  for (std::int32_t n : classes) query += ",input[name=\"docbase" + std::to_string(n) + "\"]";
+  const std::optional<std::vector<platform::InputRecord>> found =
+      all.queryInputs(query, kIdInputs);
+  if (!found) return {};
+  std::vector<PageInput> inputs;
+  inputs.reserve(found->size());
+  int lastIdBefore = -1;  // "id" inputs before the last "id" input listed
+  for (const platform::InputRecord& r : *found) {
+    if (r.name == "id") {
+      lastIdBefore = r.before;
+    } else if (r.before > 0 && r.before - 1 != lastIdBefore) {
+      inputs.push_back({"id", "", false});
+      lastIdBefore = r.before - 1;
+    }
+    inputs.push_back({r.name, r.value, r.checked});
   }
   return inputs;
 }

@@ -27,7 +27,13 @@ struct PageInput {
   bool checked = false;
 };
 
-// The input elements of the page's "all" collection, in document order.
+// The input elements of the page's "all" collection that the class choice
+// depends on, in document order: the selected "id" inputs, the "docbase"
+// inputs of their classes, and an unselected "id" wherever one stands
+// between those; ReadClassChoice gives the same result on them as on every
+// input of the page. The page is asked through the engine's selector
+// matching, so a page of many classes is read in about the time of a small
+// one. Empty when the page does not answer.
 std::vector<PageInput> ReadPageInputs(const platform::ElementCollection& all);
 
 enum class ClassChoice {

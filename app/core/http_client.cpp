@@ -126,6 +126,8 @@ std::string EscapedTarget(const std::string& target) {
 
 void HttpClient::setDefaultEventPump(EventPump pump) { defaultPump() = std::move(pump); }
 
+HttpClient::EventPump HttpClient::defaultEventPump() { return defaultPump(); }
+
 HttpClient::HttpClient() : libraryFile_(kCurlLibraryFile) {}
 
 HttpClient::~HttpClient() {

@@ -93,6 +93,8 @@ class HttpClient {
   // The pump every client uses unless it has its own; the window framework
   // installs it once at start-up.
   static void setDefaultEventPump(EventPump pump);
+  // That pump, for other waits of the client that must keep windows alive.
+  static EventPump defaultEventPump();
   void setEventPump(EventPump pump) { pump_ = std::move(pump); }
 
   // Sends a GET for `url` ("http://host[:port]/path?query") and waits for

@@ -20,7 +20,21 @@ LoginOutcome SubmitLogin(const LoginInput& input, LoginState& state, HttpClient&
     out.message = {Kind::Warning, texts::kEnterClassroom, Focus::ClassroomBox};
     return out;
   }
-  if (auto stop = ApplyProxyChoice(input.proxyMode, input.proxy, state, ProxyChoiceFor::Login)) {
+  // The waits dispatch window events; one of them may close the login
+  // window or end the console, taking the state and the clients with them.
+  const auto loginAlive = loginClient.lifetime();
+  const auto consoleAlive = consoleClient.lifetime();
+  const std::string baseUrl = MakeBaseUrl(input.server, TrimBlanks(input.port));
+  ProxyServerAddress systemProxy;
+  if (input.proxyMode == kProxyModeSystem) {
+    systemProxy = GetProxyServer("http", baseUrl);
+    if (loginAlive.expired() || consoleAlive.expired()) {
+      out.step = LoginOutcome::Step::Abandoned;
+      return out;
+    }
+  }
+  if (auto stop = ApplyProxyChoice(input.proxyMode, input.proxy, state, ProxyChoiceFor::Login,
+                                   systemProxy)) {
     out.message = *stop;
     return out;
   }
@@ -29,12 +43,8 @@ LoginOutcome SubmitLogin(const LoginInput& input, LoginState& state, HttpClient&
   // The teacher chose this proxy for the login as well.
   loginClient.setProxy(proxy);
   state.ContextPath = kDefaultContextPath;
-  state.BaseUrl = MakeBaseUrl(input.server, TrimBlanks(input.port));
+  state.BaseUrl = baseUrl;
 
-  // The wait dispatches window events; one of them may close the login
-  // window or end the console, taking the state and the clients with them.
-  const auto loginAlive = loginClient.lifetime();
-  const auto consoleAlive = consoleClient.lifetime();
   out.request = loginClient.Get(LoginUrl(state, classroom, input.password));
   if (loginAlive.expired() || consoleAlive.expired()) {
     out.step = LoginOutcome::Step::Abandoned;

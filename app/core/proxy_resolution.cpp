@@ -7,8 +7,10 @@
 
 namespace app {
 
-std::string GetProxyInformation() {
-  std::optional<platform::SystemProxyInfo> info = platform::QuerySystemProxy();
+std::string GetProxyInformation(const std::string& url) {
+  const HttpClient::EventPump pump = HttpClient::defaultEventPump();
+  std::optional<platform::SystemProxyInfo> info =
+      platform::QuerySystemProxyFor(url, platform::kDesktopProxyDeadline, pump);
   if (!info || info->accessType != platform::kProxyAccessProxy) return {};
   return info->proxyList;
 }
@@ -27,12 +29,13 @@ ProxyServerAddress ProxyServerFromList(const std::string& proxyList, const std::
   return result;
 }
 
-ProxyServerAddress GetProxyServer(const std::string& protocol) {
-  return ProxyServerFromList(GetProxyInformation(), protocol);
+ProxyServerAddress GetProxyServer(const std::string& protocol, const std::string& url) {
+  return ProxyServerFromList(GetProxyInformation(url), protocol);
 }
 
 std::optional<UserMessage> ApplyProxyChoice(int mode, const ProxyBoxes& boxes, LoginState& state,
-                                            ProxyChoiceFor purpose) {
+                                            ProxyChoiceFor purpose,
+                                            const ProxyServerAddress& systemProxy) {
   using Kind = UserMessage::Kind;
   using Focus = UserMessage::Focus;
   switch (mode) {
@@ -62,9 +65,8 @@ std::optional<UserMessage> ApplyProxyChoice(int mode, const ProxyBoxes& boxes, L
     }
     case kProxyModeSystem:
       if (purpose == ProxyChoiceFor::Login) {
-        ProxyServerAddress system = GetProxyServer("http");
-        state.ProxyServer = system.host;
-        state.ProxyPort = system.port;
+        state.ProxyServer = systemProxy.host;
+        state.ProxyPort = systemProxy.port;
         state.ProxyUser.clear();
         state.ProxyPassword.clear();
       }

@@ -23,11 +23,15 @@ struct ProxyServerAddress {
   std::int32_t port = 0;
 };
 
-// The system's proxy list text when a proxy is configured, else empty.
-std::string GetProxyInformation();
+// The system's proxy list text for requests to `url` when a proxy is
+// configured, else empty. Asking the desktop may take up to the platform's
+// deadline; windows keep being served meanwhile through the HTTP client's
+// event pump, so the caller must expect any window to go in the wait.
+std::string GetProxyInformation(const std::string& url);
 
-// Host and port of the proxy for `protocol` ("http") from the system setting.
-ProxyServerAddress GetProxyServer(const std::string& protocol);
+// Host and port of the proxy for `protocol` ("http") from the system setting
+// for requests to `url`.
+ProxyServerAddress GetProxyServer(const std::string& protocol, const std::string& url);
 // The same, from a given proxy list text.
 ProxyServerAddress ProxyServerFromList(const std::string& proxyList, const std::string& protocol);
 
@@ -43,11 +47,14 @@ struct ProxyBoxes {
 // the proxy test keeps the values it has.
 enum class ProxyChoiceFor { Login, Test };
 
-// Sets the four proxy values of `state` for the selected mode. Returns the
-// warning to show (and stops there) when the HTTP proxy mode lacks an
-// address or a usable port; the state is then unchanged.
+// Sets the four proxy values of `state` for the selected mode; the login
+// step's browser-settings mode takes `systemProxy`, the system setting the
+// caller read for the server (GetProxyServer). Returns the warning to show
+// (and stops there) when the HTTP proxy mode lacks an address or a usable
+// port; the state is then unchanged.
 std::optional<UserMessage> ApplyProxyChoice(int mode, const ProxyBoxes& boxes, LoginState& state,
-                                            ProxyChoiceFor purpose);
+                                            ProxyChoiceFor purpose,
+                                            const ProxyServerAddress& systemProxy = {});
 
 // The proxy values of the login state as client settings.
 ProxySettings ProxySettingsOf(const LoginState& state);

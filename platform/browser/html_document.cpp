@@ -114,6 +114,36 @@ std::vector<HtmlElement> ElementCollection::inputs() const {
   return out;
 }
 
+std::optional<std::vector<InputRecord>> ElementCollection::queryInputs(
+    const std::string& selector, const std::string& countBefore) const {
+  if (!browser_) return std::nullopt;
+  // Both lists are static and in document order; the count before an
+  // element is a binary search over the second with the engine's own
+  // position comparison, so the script touches only the matched elements.
+  const QVariant v = browser_->evaluate(Call(
+      QStringLiteral(
+          "var m,b=null;try{m=document.querySelectorAll(a[0]);"
+          "if(a[1])b=document.querySelectorAll(a[1]);}catch(x){return null;}"
+          "var r=[];for(var i=0;i<m.length;i++){var e=m[i];"
+          "if(!(e instanceof HTMLInputElement))continue;var k=0;"
+          "if(b){var lo=0,hi=b.length;while(lo<hi){var c=(lo+hi)>>1;"
+          "if(b[c]!==e&&(b[c].compareDocumentPosition(e)&Node.DOCUMENT_POSITION_FOLLOWING))"
+          "lo=c+1;else hi=c;}k=lo;}"
+          "var n=e.getAttribute('name');"
+          "r.push(n===null?'':String(n),e.value===undefined||e.value===null?'':String(e.value),"
+          "e.checked?1:0,k);}return JSON.stringify(r);"),
+      QJsonArray{Q(selector), Q(countBefore)}));
+  if (v.typeId() != QMetaType::QString) return std::nullopt;
+  const QJsonArray list = QJsonDocument::fromJson(v.toString().toUtf8()).array();
+  std::vector<InputRecord> out;
+  out.reserve(static_cast<std::size_t>(list.size() / 4));
+  for (qsizetype k = 0; k + 3 < list.size(); k += 4) {
+    out.push_back({list[k].toString().toStdString(), list[k + 1].toString().toStdString(),
+                   list[k + 2].toInt() != 0, list[k + 3].toInt()});
+  }
+  return out;
+}
+
 bool HtmlElement::setValue(const std::string& value) {
   if (!browser_ || !input_) return false;
   // The element must still be the one looked up: same place, tag and name.

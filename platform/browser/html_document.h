@@ -42,6 +42,16 @@ class HtmlElement {
   bool checked_ = false;
 };
 
+// An input element as a selector query read it.
+struct InputRecord {
+  std::string name;
+  std::string value;
+  bool checked = false;
+  // How many elements matching the query's counting selector stand before
+  // this one in document order (0 when the query counts nothing).
+  int before = 0;
+};
+
 class ElementCollection {
  public:
   // Number of elements of the document (0 when the page did not answer).
@@ -54,6 +64,14 @@ class ElementCollection {
   // call into the page however many there are (empty when the page did
   // not answer).
   std::vector<HtmlElement> inputs() const;
+  // The input elements matching the CSS selector, in document order, each
+  // with its name, value and checked state and how many elements matching
+  // `countBefore` (when not empty) precede it: one call into the page, in
+  // which the engine's own selector matching walks the document, so a
+  // query that matches few elements costs little however large the page.
+  // Nothing when the page did not answer or a selector is not valid.
+  std::optional<std::vector<InputRecord>> queryInputs(const std::string& selector,
+                                                      const std::string& countBefore = {}) const;
 
  private:
   friend class HtmlDocument;

@@ -27,74 +27,104 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-}  // namespace
-
-std::size_t NameHash::operator()(std::string_view s) const noexcept {
-  // FNV-1a over the lower-case bytes.
-  std::size_t h = 14695981039346656037ull;
-  for (char c : s) {
-    h ^= static_cast<unsigned char>(lowerAscii(c));
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-bool SameNameAs::operator()(std::string_view a, std::string_view b) const noexcept {
-  return sameName(a, b);
-}
-
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+// Calls `f` with each line of the text; lines end at CR LF, LF or CR, and a
+// final line break does not start another line.
+template <class F>
+void forEachLine(std::string_view text, const F& f) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c != '\r' && c != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
+    f(text.substr(start, i - start));
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) f(text.substr(start));
+}
+
+}  // namespace
+
+std::uint32_t NameIndex::Hash(std::string_view name) noexcept {
+  // FNV-1a over the lower-case bytes.
+  std::uint32_t h = 2166136261u;
+  for (char c : name) {
+    h ^= static_cast<unsigned char>(lowerAscii(c));
+    h *= 16777619u;
+  }
+  return h;
+}
+
+bool NameIndex::SameName(std::string_view a, std::string_view b) noexcept {
+  return sameName(a, b);
+}
+
+void NameIndex::grow() {
+  std::vector<Slot> old = std::move(slots_);
+  slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+  for (const Slot& s : old) {
+    if (s.position == kNone) continue;
+    std::size_t i = s.hash & (slots_.size() - 1);
+    while (slots_[i].position != kNone) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = s;
+  }
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 
+void SkinDefinition::parseLine(std::string_view line, Section*& current, bool first) {
+  // Editors on other systems start the file with a byte-order mark.
+  if (first && line.starts_with(kUtf8Bom)) line.remove_prefix(kUtf8Bom.size());
+  line = trim(line);
+  if (line.empty() || line.front() == ';') return;
+  if (line.front() == '[' && line.back() == ']') {
+    const std::string_view name = trim(line.substr(1, line.size() - 2));
+    current = findSection(name);
+    if (current == nullptr) current = &addSection(name);
+    return;
+  }
+  if (current == nullptr) return;
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return;
+  current->add(std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1))));
+}
+
 SkinDefinition SkinDefinition::Parse(std::string_view text) {
-  const std::vector<std::string> lines = SplitLines(text);
-  return Parse(lines);
+  // The lines are read where they stand in the text: no copy of each.
+  SkinDefinition def;
+  Section* current = nullptr;
+  bool first = true;
+  forEachLine(text, [&](std::string_view line) {
+    def.parseLine(line, current, first);
+    first = false;
+  });
+  return def;
 }
 
 SkinDefinition SkinDefinition::Parse(std::span<const std::string> lines) {
   SkinDefinition def;
   Section* current = nullptr;
   bool first = true;
-  for (const std::string& raw : lines) {
-    std::string_view line = raw;
-    // Editors on other systems start the file with a byte-order mark.
-    if (first && line.starts_with(kUtf8Bom)) line.remove_prefix(kUtf8Bom.size());
+  for (const std::string& line : lines) {
+    def.parseLine(line, current, first);
     first = false;
-    line = trim(line);
-    if (line.empty() || line.front() == ';') continue;
-    if (line.front() == '[' && line.back() == ']') {
-      const std::string_view name = trim(line.substr(1, line.size() - 2));
-      current = def.findSection(name);
-      if (current == nullptr) current = &def.addSection(name);
-      continue;
-    }
-    if (current == nullptr) continue;
-    const std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    current->add(std::string(trim(line.substr(0, eq))), std::string(trim(line.substr(eq + 1))));
   }
   return def;
 }
 
+std::string_view SkinDefinition::sectionName(std::size_t i) const { return sections_[i].name; }
+
 SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) {
-  const auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &sections_[it->second];
+  const std::ptrdiff_t i = index_.find(name, [this](std::size_t k) { return sectionName(k); });
+  return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
 }
 
 const SkinDefinition::Section* SkinDefinition::findSection(std::string_view name) const {
-  const auto it = index_.find(name);
-  return it == index_.end() ? nullptr : &sections_[it->second];
+  const std::ptrdiff_t i = index_.find(name, [this](std::size_t k) { return sectionName(k); });
+  return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
 }
 
 // Sections with more keys than this find them through an index.
@@ -103,10 +133,11 @@ constexpr std::size_t kIndexedSection = 16;
 void SkinDefinition::Section::add(std::string key, std::string value) {
   entries.push_back({std::move(key), std::move(value)});
   if (entries.size() < kIndexedSection) return;
+  const auto keyAt = [this](std::size_t i) -> std::string_view { return entries[i].key; };
   if (firstOfKey.empty()) {
-    for (std::size_t i = 0; i < entries.size(); ++i) firstOfKey.emplace(entries[i].key, i);
+    for (std::size_t i = 0; i < entries.size(); ++i) firstOfKey.insert(entries[i].key, i, keyAt);
   } else {
-    firstOfKey.emplace(entries.back().key, entries.size() - 1);
+    firstOfKey.insert(entries.back().key, entries.size() - 1, keyAt);
   }
 }
 
@@ -117,13 +148,12 @@ std::ptrdiff_t SkinDefinition::Section::indexOf(std::string_view key) const {
     }
     return -1;
   }
-  const auto it = firstOfKey.find(key);
-  return it == firstOfKey.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
+  return firstOfKey.find(key, [this](std::size_t i) -> std::string_view { return entries[i].key; });
 }
 
 SkinDefinition::Section& SkinDefinition::addSection(std::string_view name) {
-  index_.emplace(std::string(name), sections_.size());
   sections_.push_back({std::string(name), {}, {}});
+  index_.insert(name, sections_.size() - 1, [this](std::size_t k) { return sectionName(k); });
   return sections_.back();
 }
 
@@ -158,7 +188,8 @@ void SkinDefinition::writeString(std::string_view section, std::string_view key,
 void SkinDefinition::eraseSection(std::string_view section) {
   std::erase_if(sections_, [&](const Section& s) { return sameName(s.name, section); });
   index_.clear();
-  for (std::size_t i = 0; i < sections_.size(); ++i) index_.emplace(sections_[i].name, i);
+  for (std::size_t i = 0; i < sections_.size(); ++i)
+    index_.insert(sections_[i].name, i, [this](std::size_t k) { return sectionName(k); });
 }
 
 std::string SkinDefinition::sectionText(std::string_view section) const {

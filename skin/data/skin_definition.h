@@ -5,6 +5,8 @@
 // whose keys continue after the first part.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,17 +15,60 @@
 
 namespace skin {
 
-// Hash and equality of names without regard to ASCII letter case, for
-// lookups by any string view without a lower-case copy.
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept;
+// Positions of names in a list (the sections of a definition, the keys of
+// a section), found without regard to ASCII letter case. An open-addressing
+// table of each name's hash and position: the names stay in the list, so a
+// lookup reads one small slot and then the one name it points at, and a
+// definition of many thousand sections needs no allocation per name.
+class NameIndex {
+ public:
+  static std::uint32_t Hash(std::string_view name) noexcept;
+
+  bool empty() const { return used_ == 0; }
+  void clear() {
+    slots_.clear();
+    used_ = 0;
+  }
+  // Records `position` under `name`; a name already recorded keeps its
+  // first position. `nameAt(i)` gives the name at a recorded position.
+  template <class NameAt>
+  void insert(std::string_view name, std::size_t position, const NameAt& nameAt) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    const std::uint32_t h = Hash(name);
+    for (std::size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      Slot& s = slots_[i];
+      if (s.position == kNone) {
+        s = {h, static_cast<std::uint32_t>(position)};
+        ++used_;
+        return;
+      }
+      if (s.hash == h && SameName(nameAt(s.position), name)) return;
+    }
+  }
+  // The position recorded under `name`, or -1.
+  template <class NameAt>
+  std::ptrdiff_t find(std::string_view name, const NameAt& nameAt) const {
+    if (used_ == 0) return -1;
+    const std::uint32_t h = Hash(name);
+    for (std::size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (s.position == kNone) return -1;
+      if (s.hash == h && SameName(nameAt(s.position), name)) return s.position;
+    }
+  }
+
+  static bool SameName(std::string_view a, std::string_view b) noexcept;
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t position = kNone;
+  };
+  void grow();
+  std::vector<Slot> slots_;  // a power of two in size, at most half used
+  std::size_t used_ = 0;
 };
-struct SameNameAs {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const noexcept;
-};
-using NameIndex = std::unordered_map<std::string, std::size_t, NameHash, SameNameAs>;
 
 class SkinDefinition {
  public:
@@ -34,8 +79,8 @@ class SkinDefinition {
   struct Section {
     std::string name;
     std::vector<Entry> entries;
-    // The first entry of each key, under the key in lower case; kept only
-    // for a section of many keys (a long list), the others are searched.
+    // The first entry of each key; kept only for a section of many keys
+    // (a long list), the others are searched.
     NameIndex firstOfKey;
     void add(std::string key, std::string value);
     // Index of the first entry of the key, or -1.
@@ -70,12 +115,14 @@ class SkinDefinition {
   std::string sectionText(std::string_view section) const;
 
  private:
+  void parseLine(std::string_view line, Section*& current, bool first);
+  std::string_view sectionName(std::size_t i) const;
   Section* findSection(std::string_view name);
   const Section* findSection(std::string_view name) const;
   Section& addSection(std::string_view name);
   std::vector<Section> sections_;
-  // Each section's place in sections_ under its name in lower case, so
-  // that a definition of many sections is read in linear time.
+  // Each section's place in sections_, so that a definition of many
+  // sections is read in linear time.
   NameIndex index_;
 };
 

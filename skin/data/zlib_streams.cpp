@@ -263,7 +263,14 @@ InflatedBytes ZlibInflate(std::span<const std::uint8_t> zlibStream, std::size_t 
   for (;;) {
     if (done == out.size()) {
       if (done >= room) throw overLimit();
-      out.resize(std::min(room, std::max<std::size_t>(done * 2, 4096)));
+      // A fresh buffer and one copy of the bytes so far: growing the
+      // vector itself moves them one element at a time wherever the
+      // compiler does not turn that into a block copy, which made a
+      // package bomb take most of a minute in unoptimised builds.
+      InflatedBytes bigger;
+      bigger.resize(std::min(room, std::max<std::size_t>(done * 2, 4096)));
+      std::memcpy(bigger.data(), out.data(), done);
+      out.swap(bigger);
     }
     const std::size_t chunk = std::min<std::size_t>(out.size() - done, 1u << 30);
     z.next_out = out.data() + done;

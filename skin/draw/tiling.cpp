@@ -252,25 +252,21 @@ void StretchPiece(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rec
     // the window shows at one pixel per pixel, scaled.
     const Rect visible = gfx::IntersectRect(dstRect, dst.rect());
     if (gfx::IsNullRect(visible)) return;
-    Bitmap once(dstRect.width(), dstRect.height(), 1.0);
-    StretchPiece(once, once.rect(), src, piece);
-    dst.copyRect(visible, once,
-                 gfx::OffsetRect(visible, -dstRect.left, -dstRect.top));
-    return;
-  }
-  if (!gfx::IsNullRect(gfx::IntersectRect(piece, src.rect())) && !inside(piece, src)) {
-    // Parts of the piece outside the picture are black in the temporary copy.
-    Bitmap own(piece.width(), piece.height(), src.ratio());
-    own.copyRect(own.rect(), src, piece);
-    dst.copyRect(dstRect, own, own.rect());
+    // Only the visible part is made: a skin chooses the stretch's size.
+    Bitmap once(visible.width(), visible.height(), 1.0);
+    StretchPiece(once, gfx::OffsetRect(dstRect, -visible.left, -visible.top), src, piece);
+    dst.copyRect(visible, once, once.rect());
     return;
   }
   if (!inside(piece, src)) {
+    // Parts of the piece outside the picture are black. The scaled copy
+    // leaves every place whose sample falls outside the picture as it
+    // was, so black first, then the picture's part: the same pixels as
+    // scaling a black-padded copy of the piece, without making that copy
+    // (its size is the skin's to choose, and may be enormous).
     dst.fillRect(dstRect, gfx::kBlack);
-    return;
+    if (gfx::IsNullRect(gfx::IntersectRect(piece, src.rect()))) return;
   }
-  // The piece lies inside the picture: its own-size copy holds exactly the
-  // picture's pixels, so it is scaled from the picture directly.
   dst.copyRect(dstRect, src, piece);
 }
 

@@ -61,17 +61,19 @@ class ProxyEnvironment {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+const std::string kServer = "http://server.school.lan:8080/";
+
 TEST(GetProxyServerTest, ReadsTheSystemSetting) {
   ProxyEnvironment env;
-  EXPECT_EQ(GetProxyInformation(), "");
-  ProxyServerAddress direct = GetProxyServer("http");
+  EXPECT_EQ(GetProxyInformation(kServer), "");
+  ProxyServerAddress direct = GetProxyServer("http", kServer);
   EXPECT_EQ(direct.host, "");
   EXPECT_EQ(direct.port, 0);
 
   env.set("HTTP_PROXY", "http://cache.school.lan:3128/");
   env.set("https_proxy", "http://secure.school.lan:8443");
-  EXPECT_EQ(GetProxyInformation(), "http=cache.school.lan:3128 https=secure.school.lan:8443");
-  ProxyServerAddress a = GetProxyServer("http");
+  EXPECT_EQ(GetProxyInformation(kServer), "http=cache.school.lan:3128 https=secure.school.lan:8443");
+  ProxyServerAddress a = GetProxyServer("http", kServer);
   EXPECT_EQ(a.host, "cache.school.lan");
   EXPECT_EQ(a.port, 3128);
 }
@@ -96,7 +98,8 @@ TEST(ApplyProxyChoiceTest, EachModeSetsTheFourValues) {
   EXPECT_FALSE(ApplyProxyChoice(kProxyModeSystem, boxes, s, ProxyChoiceFor::Test));
   EXPECT_EQ(s.ProxyServer, "px");  // the test does not read the system setting
 
-  EXPECT_FALSE(ApplyProxyChoice(kProxyModeSystem, boxes, s, ProxyChoiceFor::Login));
+  EXPECT_FALSE(ApplyProxyChoice(kProxyModeSystem, boxes, s, ProxyChoiceFor::Login,
+                                GetProxyServer("http", kServer)));
   EXPECT_EQ(s.ProxyServer, "sys");
   EXPECT_EQ(s.ProxyPort, 8000);
   EXPECT_EQ(s.ProxyUser, "");

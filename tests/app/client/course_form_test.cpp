@@ -21,6 +21,7 @@
 #include "classroom_server_process.h"
 #include "login_form_test_support.h"
 #include "platform/browser/browser_profile.h"
+#include "platform/browser/html_document.h"
 #include "platform/browser/web_browser.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_std_label.h"
@@ -487,6 +488,63 @@ TEST_F(CourseFormTest, ADocbaseBeforeTheSelectedIdIsIgnored) {
   // The class entry goes out under the login's context path.
   EXPECT_EQ(logged("/KVRCS/LoginAction.do?p0=2&p1=8&p2=3&databasename="), 1);
   EXPECT_EQ(pageLoads_, 1);
+}
+
+// The page is asked only for the selected "id" inputs and their classes'
+// "docbase" inputs: on pages that place them every way the reading rule
+// cares about, the choice is the one the page's every input gives.
+TEST_F(CourseFormTest, TheChoiceReadThroughSelectorsIsTheWholePagesChoice) {
+  struct Row {
+    const char* what;
+    std::string body;
+    int courseId;
+    const char* docBase;
+  };
+  const std::string radio = "<input type='radio' name='id' value=";
+  const Row rows[] = {
+      {"a row of a table",
+       "<table><tr><td>" + radio + "'6'></td><td><input type='hidden' name='docbase6' value='s6'>"
+       "</td></tr><tr><td>" + radio + "'7#db' checked></td><td><form>"
+       "<input type='hidden' name='docbase7' value='s7'></form></td></tr><tr><td>" + radio +
+       "'8'></td><td><input type='hidden' name='docbase8' value='s8'></td></tr></table>",
+       7, "s7"},
+      {"after a later unselected id", radio + "'7' checked>" + radio + "'8'>" + radio + "'9'>"
+       "<input name='docbase7' value='late'>", 7, ""},
+      {"before the selected id", "<input name='docbase7' value='early'>" + radio + "'7' checked>",
+       7, ""},
+      {"an unselected id that is not a radio button",
+       radio + "'7' checked><input type='hidden' name='id' value='9'>"
+       "<input name='docbase7' value='late'>", 7, ""},
+      {"a text input selected by its markup",
+       "<input type='text' name='id' value='4' checked><input name='docbase4' value='t4'>", 4,
+       "t4"},
+      {"two selected check boxes",
+       "<input type='checkbox' name='id' value='3' checked><input name='docbase3' value='a'>"
+       "<input type='checkbox' name='id' value='5' checked><input name='docbase5' value='b'>"
+       "<input name='docbase3' value='c'>", 5, "b"},
+      {"the class's second docbase wins",
+       radio + "'7' checked><input name='docbase7' value='one'><div>"
+       "<input name='docbase7' value='two'></div>" + radio + "'8'>", 7, "two"},
+      {"a docbase as other elements", radio + "'7' checked><textarea name='docbase7'>x"
+       "</textarea><select name='docbase7'><option value='y' selected>y</option></select>", 7,
+       ""},
+      {"nothing selected", radio + "'7'><input name='docbase7' value='s7'>", -9999, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ASSERT_TRUE(loadTestPage(r.body));
+    const platform::ElementCollection all = course_->WB().Document().all();
+    std::vector<app::PageInput> every;
+    for (const platform::HtmlElement& e : all.inputs()) every.push_back({e.name(), e.value(), e.checked()});
+    app::LoginState whole;
+    app::LoginState read;
+    const app::ClassChoice expected = app::ReadClassChoice(every, whole);
+    EXPECT_EQ(app::ReadClassChoice(app::ReadPageInputs(all), read), expected);
+    EXPECT_EQ(read.CourseId, r.courseId);
+    EXPECT_EQ(read.DocBase, r.docBase);
+    EXPECT_EQ(whole.CourseId, r.courseId);
+    EXPECT_EQ(whole.DocBase, r.docBase);
+  }
 }
 
 TEST_F(CourseFormTest, TheServersMessageIsShownAndTheWindowStays) {

@@ -498,3 +498,29 @@ TEST(ComposeAtDensity, FrameBufferStripsAtRatioTwo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StretchPiece, APieceReachingOutOfThePictureIsBlackThere) {
+  const Bitmap picture = CoordinatePicture(4, 4);
+  // A 4 x 2 piece whose right half lies beyond the picture, doubled in both
+  // directions: destination (x, y) samples piece offset (x / 2, y / 2).
+  Bitmap out(8, 4);
+  out.fill(gfx::kWhite);
+  skin::StretchPiece(out, {0, 0, 8, 4}, picture, {2, 1, 6, 3});
+  Bitmap expected = Expected(8, 4, [](int x, int y) { return Point{2 + x / 2, 1 + y / 2}; });
+  expected.fillRect({4, 0, 8, 4}, gfx::kBlack);
+  EXPECT_TRUE(testsupport::SameBitmap(out, expected));
+
+  // A piece a skin may claim of 2^20 x 2^20 pixels: only the destination's
+  // samples are read (offsets x * 2^17 and y * 2^18), the first of them on
+  // the picture, and no copy of the piece is made.
+  Bitmap huge(8, 4);
+  huge.fill(gfx::kWhite);
+  skin::StretchPiece(huge, {0, 0, 8, 4}, picture, {2, 1, 2 + (1 << 20), 1 + (1 << 20)});
+  Bitmap hugeExpected(8, 4);
+  hugeExpected.setPixel(0, 0, picture.pixel(2, 1));
+  EXPECT_TRUE(testsupport::SameBitmap(huge, hugeExpected));
+}
+
+}  // namespace
