@@ -50,6 +50,25 @@ void BM_PaintSkinnedFrame_1920x1080(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintSkinnedFrame_1920x1080)->Unit(benchmark::kMicrosecond);
 
+// The whole frame of a skinned form with its caption and buttons, painted
+// into a kept frame buffer at ratio 1 and at ratio 2 (four times the
+// pixels) in the same run.
+void BM_DensityFramePaint_1920x1080(benchmark::State& state) {
+  const double ratio = static_cast<double>(state.range(0));
+  ui::Form form;
+  form.setBounds(0, 0, kW, kH);
+  (new skin::TbsFormFrame(&form))->setSkinData(&Skin().data);
+  form.setCaption("商业模拟平台 - 教师控制台");
+  const gfx::DensityScope density(ratio);
+  gfx::Bitmap target(kW, kH);
+  for (auto _ : state) {
+    form.perform(ui::WM_NCPAINT, 0, ui::ToParam(&target));
+    benchmark::DoNotOptimize(target.row(0));
+  }
+  state.counters["ratio"] = ratio;
+}
+BENCHMARK(BM_DensityFramePaint_1920x1080)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // The baseline: the strips' bytes copied from a ready buffer, no composition.
 void BM_MemcpyFrameStrips_1920x1080(benchmark::State& state) {
   const skin::TbsSkinData& d = Skin().data;

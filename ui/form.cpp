@@ -3,6 +3,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QEventLoop>
@@ -105,27 +106,33 @@ void Form::invalidateFrame() { widget()->update(); }
 
 void Form::invalidateFrameRect(const gfx::Rect& r) { widget()->update(gfx::toQRect(r)); }
 
-gfx::Bitmap& Form::frameBuffer(int width, int height) {
-  if (frameStorage_.width() < width || frameStorage_.height() < height) {
+gfx::Bitmap& Form::frameBuffer(int width, int height, double ratio) {
+  ratio = gfx::SaneRatio(ratio);
+  const int dw = static_cast<int>(std::lround(width * ratio));
+  const int dh = static_cast<int>(std::lround(height * ratio));
+  if (frameStorage_.width() < dw || frameStorage_.height() < dh) {
     // Room to spare on growing: a window dragged larger step by step gets
     // new storage a few times, not at every step.
     const auto grown = [](int have, int need) {
       return have >= need ? have : std::max(need, have + have / 2);
     };
     frameBuffer_ = {};
-    frameStorage_ = QImage(grown(frameStorage_.width(), width),
-                           grown(frameStorage_.height(), height), QImage::Format_RGB32);
+    frameStorage_ = QImage(grown(frameStorage_.width(), dw), grown(frameStorage_.height(), dh),
+                           QImage::Format_RGB32);
     if (frameStorage_.isNull()) return frameBuffer_;  // out of memory: nothing is painted
   }
-  if (frameBuffer_.width() != width || frameBuffer_.height() != height) {
+  if (frameBuffer_.width() != width || frameBuffer_.height() != height ||
+      frameBuffer_.ratio() != ratio) {
     // An image on the storage's pixels, with its row length: it owns none.
-    frameBuffer_ = gfx::Bitmap(QImage(frameStorage_.bits(), width, height,
-                                      frameStorage_.bytesPerLine(), QImage::Format_RGB32));
+    frameBuffer_ = gfx::Bitmap::OnPixels(
+        QImage(frameStorage_.bits(), dw, dh, frameStorage_.bytesPerLine(), QImage::Format_RGB32),
+        width, height, ratio);
   }
   return frameBuffer_;
 }
 
-gfx::Bitmap Form::frameImage() {
+gfx::Bitmap Form::frameImage(double ratio) {
+  const gfx::DensityScope density(ratio);
   gfx::Bitmap bmp(width(), height());
   if (!bmp.empty()) perform(WM_NCPAINT, 0, ToParam(&bmp));
   return bmp;

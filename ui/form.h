@@ -45,7 +45,7 @@ class Form : public WinControl {
   void invalidateFrameRect(const gfx::Rect& r);
   // Paints the non-client area into a bitmap of the window's size, the way
   // the screen shows it (for tests and previews).
-  gfx::Bitmap frameImage();
+  gfx::Bitmap frameImage(double ratio = 1.0);
 
   BorderStyle borderStyle() const { return borderStyle_; }
   void setBorderStyle(BorderStyle s);
@@ -151,7 +151,9 @@ class Form : public WinControl {
   // storage is kept across size changes and grows with room to spare, so a
   // live resize allocates nothing at most of its steps; it is freed while
   // the window is hidden. The bitmap is valid until the next call.
-  gfx::Bitmap& frameBuffer(int width, int height);
+  // The window's frame buffer: width x height picture pixels at the
+  // screen's device pixel ratio.
+  gfx::Bitmap& frameBuffer(int width, int height, double ratio);
   void placeClientWidget();
   void applyWindowFlags();
   void applyTransientParent();

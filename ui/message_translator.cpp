@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -344,25 +345,43 @@ int MessageTranslator::virtualKey(int k) {
   }
 }
 
+namespace {
+
+// The density of what a paint goes to: the window's backing store on the
+// screen, or the picture a grab or render draws into.
+double TargetRatio(QPainter& p, const QWidget& w) {
+  const QPaintEngine* engine = p.paintEngine();
+  const QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+  return gfx::SaneRatio(device != nullptr ? device->devicePixelRatioF() : w.devicePixelRatioF());
+}
+
+}  // namespace
+
 void MessageTranslator::paintClient(ControlWidget& w, Control& c, const QRect& dirty) {
   const int width = w.width();
   const int height = w.height();
   if (width <= 0 || height <= 0) return;
-  // Controls paint at their own pixel size; the copy to a high-density
-  // screen scales by the whole device ratio, pixel for pixel.
-  const gfx::Bitmap bmp = PaintedPicture(c, width, height);
+  // Controls paint in their own (picture) pixels on a bitmap of the screen's
+  // density: skin pictures are scaled to device pixels, texts and drawn
+  // shapes come out at device resolution.
   QPainter p(&w);
+  const double ratio = TargetRatio(p, w);
+  const gfx::DensityScope density(ratio);
+  const gfx::Bitmap bmp = PaintedPicture(c, width, height);
   p.setClipRect(dirty);
   // A transparent control's untouched pixels have no coverage, so the
   // parent's picture beneath shows through them.
-  p.drawImage(QRect(0, 0, width, height), bmp.image());
+  p.drawImage(QRectF(0, 0, bmp.deviceWidth() / ratio, bmp.deviceHeight() / ratio), bmp.image());
 }
 
 void MessageTranslator::paintFrame(ControlWidget& w, Form& f) {
   const int width = w.width();
   const int height = w.height();
   if (width <= 0 || height <= 0) return;
-  gfx::Bitmap& bmp = f.frameBuffer(width, height);
+  QPainter p(&w);
+  const double ratio = TargetRatio(p, w);
+  const gfx::DensityScope density(ratio);
+  gfx::Bitmap& bmp = f.frameBuffer(width, height, ratio);
   if (bmp.empty()) return;
   // The client widget covers the client area, so only the four bands of the
   // frame around it are prepared and copied to the window.
@@ -378,9 +397,12 @@ void MessageTranslator::paintFrame(ControlWidget& w, Form& f) {
   for (const gfx::Rect& r : bands) bmp.fillRect(r, face);
   Message m{WM_NCPAINT, 0, ToParam(&bmp), 0};
   f.windowProc(m);
-  QPainter p(&w);
   for (const gfx::Rect& r : bands) {
-    if (!gfx::IsNullRect(r)) p.drawImage(gfx::toQRect(r), bmp.image(), gfx::toQRect(r));
+    if (gfx::IsNullRect(r)) continue;
+    // Device pixels onto the band's place: one to one at the screen's ratio.
+    const gfx::Rect d = bmp.toDevice(r);
+    p.drawImage(QRectF(d.left / ratio, d.top / ratio, d.width() / ratio, d.height() / ratio),
+                bmp.image(), gfx::toQRect(d));
   }
 }
 

@@ -57,7 +57,7 @@ bool Decode(jpeg_decompress_struct& info, ErrorManager& err, std::span<const std
     fault = "the picture's size is out of range";
     return false;
   }
-  out.resize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+  out.resize(static_cast<int>(info.output_width), static_cast<int>(info.output_height), 1.0);
   // Each scan line is read as RGB triples into the start of its own row and
   // spread into pixel words from the right: a word is wider than a triple,
   // so the spreading never overwrites a triple not yet read.

@@ -85,12 +85,6 @@ void DrawBevel(gfx::Bitmap& b, const gfx::Rect& r, bool raised) {
   b.fillRect({r.right - 1, r.top, r.right, r.bottom}, br);
 }
 
-gfx::Bitmap Turned(const gfx::Bitmap& b, bool left) {
-  const TbsEffectBmp src(b);
-  TbsEffectBmp dst(b.height(), b.width());
-  const bool ok = left ? src.TurnLeftInto(dst) : src.TurnRightInto(dst);
-  return ok ? dst.toBitmap() : b;
-}
 
 }  // namespace
 
@@ -767,7 +761,7 @@ void TbsSkinPageControl::drawTab(gfx::Bitmap& bitmap, int visibleTab,
     // the other way first.
     gfx::Bitmap behind(r.width(), r.height());
     behind.copyRect(behind.rect(), bitmap, r);
-    tab = vertical ? Turned(behind, tabPosition_ != TabPosition::tpLeft) : behind;
+    tab = vertical ? TurnedBitmap(behind, tabPosition_ != TabPosition::tpLeft) : behind;
   } else if (buttonStyle() && (s == nullptr || pic == nullptr)) {
     switch (look) {
       case TabLook::Normal:
@@ -868,7 +862,7 @@ void TbsSkinPageControl::drawTab(gfx::Bitmap& bitmap, int visibleTab,
     gfx::Canvas c(tab);
     DrawFocusMark(c, tab.rect());
   }
-  if (vertical) tab = Turned(tab, tabPosition_ == TabPosition::tpLeft);
+  if (vertical) tab = TurnedBitmap(tab, tabPosition_ == TabPosition::tpLeft);
   bitmap.draw(r.left, r.top, tab);
 }
 

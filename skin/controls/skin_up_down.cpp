@@ -24,16 +24,6 @@ gfx::Bitmap Piece(const gfx::Bitmap& picture, const gfx::Rect& r) {
   return b;
 }
 
-gfx::Bitmap Turned(const gfx::Bitmap& b, bool left) {
-  const TbsEffectBmp src(b);
-  TbsEffectBmp dst(b.height(), b.width());
-  if (left) {
-    src.TurnLeftInto(dst);
-  } else {
-    src.TurnRightInto(dst);
-  }
-  return dst.toBitmap();
-}
 
 // The default look's arrow: a small filled triangle centred in r.
 void DrawArrow(gfx::Canvas& c, const gfx::Rect& r, int direction, gfx::Color color) {
@@ -196,7 +186,7 @@ void TbsSkinUpDown::DrawSkinImage(gfx::Bitmap& bitmap) {
       bitmap.fillRect(r, gfx::SystemColor(gfx::SysColor::ButtonFace));
       continue;
     }
-    if (horizontal) piece = Turned(piece, b == 0);
+    if (horizontal) piece = TurnedBitmap(piece, b == 0);
     bitmap.copyRect(r, piece, piece.rect());
   }
 }

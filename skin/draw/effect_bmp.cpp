@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 #include <random>
 
 namespace skin {
@@ -47,16 +48,27 @@ const std::array<std::uint8_t, 25501>& grayTable() {
 
 }  // namespace
 
-TbsEffectBmp::TbsEffectBmp(int width, int height)
+TbsEffectBmp::TbsEffectBmp(int width, int height, int)
     : width_(std::max(0, width)), height_(std::max(0, height)) {
   if (width_ == 0 || height_ == 0) width_ = height_ = 0;
+  pictureWidth_ = width_;
+  pictureHeight_ = height_;
   const std::size_t w = static_cast<std::size_t>(width_);
   stride_ = w * 3 + w % 4;
   bits_.assign(stride_ * static_cast<std::size_t>(height_), 0);
 }
 
+TbsEffectBmp::TbsEffectBmp(int width, int height)
+    : TbsEffectBmp(width, height, 0) {}
+
 TbsEffectBmp::TbsEffectBmp(const gfx::Bitmap& bitmap)
-    : TbsEffectBmp(bitmap.empty() ? 0 : bitmap.width(), bitmap.empty() ? 0 : bitmap.height()) {
+    : TbsEffectBmp(bitmap.empty() ? 0 : bitmap.deviceWidth(),
+                   bitmap.empty() ? 0 : bitmap.deviceHeight(), 0) {
+  if (!bitmap.empty()) {
+    ratio_ = bitmap.ratio();
+    pictureWidth_ = bitmap.width();
+    pictureHeight_ = bitmap.height();
+  }
   for (int y = 0; y < height_; ++y) {
     const std::uint32_t* s = bitmap.row(y);
     std::uint8_t* d = rowStart(y);
@@ -109,18 +121,14 @@ void TbsEffectBmp::setRow(int y, std::span<const std::uint8_t> buffer) {
 }
 
 gfx::Bitmap TbsEffectBmp::toBitmap() const {
-  gfx::Bitmap out(width_, height_);
-  DrawTo(out, 0, 0);
+  gfx::Bitmap out(pictureWidth_, pictureHeight_, ratio_);
+  copyRows(out, 0, 0);
   return out;
 }
 
-void TbsEffectBmp::DrawTo(gfx::Canvas& canvas, int x, int y) const {
-  canvas.draw(x, y, toBitmap());
-}
-
-void TbsEffectBmp::DrawTo(gfx::Bitmap& target, int x, int y) const {
-  const gfx::Rect to =
-      gfx::IntersectRect(gfx::Rect::fromSize(x, y, width_, height_), target.rect());
+void TbsEffectBmp::copyRows(gfx::Bitmap& target, int x, int y) const {
+  const gfx::Rect to = gfx::IntersectRect(gfx::Rect::fromSize(x, y, width_, height_),
+                                          {0, 0, target.deviceWidth(), target.deviceHeight()});
   if (gfx::IsNullRect(to)) return;
   for (int ty = to.top; ty < to.bottom; ++ty) {
     const std::uint8_t* s = rowStart(ty - y) + 3 * (to.left - x);
@@ -128,6 +136,18 @@ void TbsEffectBmp::DrawTo(gfx::Bitmap& target, int x, int y) const {
     for (int tx = to.left; tx < to.right; ++tx, s += 3)
       d[tx] = 0xFF000000u | (std::uint32_t{s[2]} << 16) | (std::uint32_t{s[1]} << 8) | s[0];
   }
+}
+
+void TbsEffectBmp::DrawTo(gfx::Canvas& canvas, int x, int y) const {
+  canvas.draw(x, y, toBitmap());
+}
+
+void TbsEffectBmp::DrawTo(gfx::Bitmap& target, int x, int y) const {
+  if (ratio_ == target.ratio()) {
+    copyRows(target, target.toDevice(x), target.toDevice(y));
+    return;
+  }
+  target.draw(x, y, toBitmap());
 }
 
 // ---- Colour effects ----
@@ -530,6 +550,27 @@ bool ApplyMorph(TbsEffectBmp& image, const TbsEffectBmp& other, int kind, double
       return true;
   }
   return false;
+}
+
+
+gfx::Bitmap TurnedBitmap(const gfx::Bitmap& b, bool left) {
+  if (b.empty()) return {};
+  const TbsEffectBmp src(b);
+  TbsEffectBmp dst(src.height(), src.width());
+  if (!(left ? src.TurnLeftInto(dst) : src.TurnRightInto(dst))) return b;
+  // The turned device pixels, a picture of the turned size at b's density.
+  gfx::Bitmap out(b.height(), b.width(), b.ratio());
+  if (out.deviceWidth() != dst.width() || out.deviceHeight() != dst.height()) return b;
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(dst.width()) * 3);
+  for (int y = 0; y < dst.height(); ++y) {
+    dst.getRow(y, line);
+    std::uint32_t* d = out.row(y);
+    for (int x = 0; x < dst.width(); ++x) {
+      const std::uint8_t* p = line.data() + 3 * static_cast<std::size_t>(x);
+      d[x] = 0xFF000000u | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
+    }
+  }
+  return out;
 }
 
 }  // namespace skin

@@ -26,6 +26,8 @@ class TbsEffectBmp {
   // A buffer of that size, all black. Sizes below 0 count as 0.
   TbsEffectBmp(int width, int height);
   // A buffer holding the bitmap's pixels.
+  // A copy of a bitmap's device pixels; toBitmap and DrawTo give them back at
+  // the bitmap's density.
   explicit TbsEffectBmp(const gfx::Bitmap& bitmap);
 
   int width() const { return width_; }
@@ -86,6 +88,9 @@ class TbsEffectBmp {
   bool FlipVertInto(TbsEffectBmp& target) const;   // upside down
 
  private:
+  TbsEffectBmp(int width, int height, int);
+  // The pixels onto target's device pixels with their left-top at (x, y).
+  void copyRows(gfx::Bitmap& target, int x, int y) const;
   bool sameSize(const TbsEffectBmp& o) const { return o.width_ == width_ && o.height_ == height_; }
   void applyTable(const std::array<std::uint8_t, 256>& table);
   // Applies the table of v -> round((1 - k) v + k towards) by blocks.
@@ -93,6 +98,10 @@ class TbsEffectBmp {
 
   int width_ = 0;
   int height_ = 0;
+  // The density and picture size of the bitmap the pixels came from.
+  double ratio_ = 1.0;
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
   std::size_t stride_ = 0;
   std::vector<std::uint8_t> bits_;
 };
@@ -105,5 +114,9 @@ bool ApplyInactiveEffect(TbsEffectBmp& image, int effect);
 // other by k: BlendWith, BlendFromCentre, BlendFromLeft, BlendFromRight,
 // SlideFromLeft, SlideFromRight, PushFromLeft. False for an unknown value.
 bool ApplyMorph(TbsEffectBmp& image, const TbsEffectBmp& other, int kind, double k);
+
+// The bitmap turned a quarter counter-clockwise (left) or clockwise, at its
+// own density; an empty bitmap stays empty.
+gfx::Bitmap TurnedBitmap(const gfx::Bitmap& b, bool left);
 
 }  // namespace skin

@@ -5,11 +5,20 @@
 #include <utility>
 
 #include "skin/draw/tiling.h"
+#include "ui/graphics/region.h"
 
 namespace skin {
 
 using gfx::Bitmap;
 using gfx::Rect;
+
+namespace {
+
+bool Inside(const Rect& r, const Bitmap& b) {
+  return r.left >= 0 && r.top >= 0 && r.right <= b.width() && r.bottom <= b.height();
+}
+
+}  // namespace
 
 void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, Bitmap& dst,
                        const Bitmap& src, const Rect& r, int w, int h, bool fillClient,
@@ -18,36 +27,34 @@ void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, B
     dst.clear();
     return;
   }
-  if (!PrepareDestination(dst, w, h)) return;
-  if (g.rightBottom.x == g.leftTop.x || g.rightBottom.y == g.leftTop.y || src.empty()) return;
   const Rect& cl = g.clientRect;
   const Rect& ncl = n.clientRect;
+  const bool drawn =
+      !(g.rightBottom.x == g.leftTop.x || g.rightBottom.y == g.leftTop.y || src.empty());
 
-  // The four border middles.
-  const Rect top{r.left + g.leftTop.x, r.top, r.left + g.rightTop.x, r.top + cl.top};
-  if (stretch.top)
-    StretchPiece(dst, {n.leftTop.x, 0, n.rightTop.x, ncl.top}, src, top);
-  else
-    TileHorizontally(dst, n.leftTop.x, n.rightTop.x, 0, ncl.top, src, top);
-
-  const Rect bottom{r.left + g.leftBottom.x, r.top + cl.bottom, r.left + g.rightBottom.x, r.bottom};
-  if (stretch.bottom)
-    StretchPiece(dst, {n.leftBottom.x, ncl.bottom, n.rightBottom.x, h}, src, bottom);
-  else
-    TileHorizontally(dst, n.leftBottom.x, n.rightBottom.x, ncl.bottom, h, src, bottom);
-
-  const Rect left{r.left, r.top + g.leftTop.y, r.left + cl.left, r.top + g.leftBottom.y};
-  if (stretch.left)
-    StretchPiece(dst, {0, n.leftTop.y, ncl.left, n.leftBottom.y}, src, left);
-  else
-    TileVertically(dst, n.leftTop.y, n.leftBottom.y, 0, ncl.left, src, left);
-
-  const Rect right{r.left + cl.right, r.top + g.rightTop.y, r.right, r.top + g.rightBottom.y};
-  if (stretch.right)
-    StretchPiece(dst, {ncl.right, n.rightTop.y, w, n.rightBottom.y}, src, right);
-  else
-    TileVertically(dst, n.rightTop.y, n.rightBottom.y, ncl.right, w, src, right);
-
+  // The four border middles: where each goes, its piece, and whether it is
+  // stretched rather than tiled.
+  const struct {
+    Rect to, from;
+    bool stretched, alongX;
+  } middles[] = {
+      {{n.leftTop.x, 0, n.rightTop.x, ncl.top},
+       {r.left + g.leftTop.x, r.top, r.left + g.rightTop.x, r.top + cl.top},
+       stretch.top,
+       true},
+      {{n.leftBottom.x, ncl.bottom, n.rightBottom.x, h},
+       {r.left + g.leftBottom.x, r.top + cl.bottom, r.left + g.rightBottom.x, r.bottom},
+       stretch.bottom,
+       true},
+      {{0, n.leftTop.y, ncl.left, n.leftBottom.y},
+       {r.left, r.top + g.leftTop.y, r.left + cl.left, r.top + g.leftBottom.y},
+       stretch.left,
+       false},
+      {{ncl.right, n.rightTop.y, w, n.rightBottom.y},
+       {r.left + cl.right, r.top + g.rightTop.y, r.right, r.top + g.rightBottom.y},
+       stretch.right,
+       false},
+  };
   // The eight fixed corner pieces, in this order.
   const struct {
     Rect from, to;
@@ -67,11 +74,43 @@ void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, B
       {{r.left + cl.right, r.top + g.rightBottom.y, r.right, r.top + cl.bottom},
        {ncl.right, n.rightBottom.y, w, ncl.bottom}},
   };
-  for (const auto& c : corners) dst.copyRect(c.to, src, c.from);
+  const Rect clientPiece{r.left + cl.left, r.top + cl.top, r.left + cl.right, r.top + cl.bottom};
 
-  if (fillClient)
-    TileArea(dst, ncl, src,
-             {r.left + cl.left, r.top + cl.top, r.left + cl.right, r.top + cl.bottom});
+  // Clearing the destination first costs as much as composing it: it is
+  // left out when the parts write every pixel of it. A part writes all of
+  // its place when its piece lies inside the picture (a tiled middle also
+  // exactly as thick as its band); together the places must cover the
+  // destination.
+  bool covered = drawn && fillClient && w > 0 && h > 0;
+  if (covered) {
+    gfx::Region written;
+    const auto add = [&](const Rect& to, bool whole) {
+      if (gfx::IsNullRect(to)) return;
+      if (!whole) covered = false;
+      written = written.united(gfx::Region(to));
+    };
+    for (const auto& m : middles) {
+      const int thickness = m.alongX ? m.to.height() : m.to.width();
+      add(m.to, m.stretched ? Inside(m.from, src) && !gfx::IsNullRect(m.from)
+                            : TilesCover(src, m.from, thickness, m.alongX));
+    }
+    for (const auto& c : corners) add(c.to, Inside(c.from, src) && !gfx::IsNullRect(c.from));
+    add(ncl, Inside(clientPiece, src) && !gfx::IsNullRect(clientPiece));
+    covered = covered && written == gfx::Region(Rect{0, 0, w, h});
+  }
+  if (!PrepareDestination(dst, w, h, !covered)) return;
+  if (!drawn) return;
+
+  for (const auto& m : middles) {
+    if (m.stretched)
+      StretchPiece(dst, m.to, src, m.from);
+    else if (m.alongX)
+      TileHorizontally(dst, m.to.left, m.to.right, m.to.top, m.to.bottom, src, m.from);
+    else
+      TileVertically(dst, m.to.top, m.to.bottom, m.to.left, m.to.right, src, m.from);
+  }
+  for (const auto& c : corners) dst.copyRect(c.to, src, c.from);
+  if (fillClient) TileArea(dst, ncl, src, clientPiece);
 }
 
 namespace {

@@ -107,6 +107,8 @@ void composeEdgeStrip(Bitmap& out, const Bitmap& mask, int y0, int y1, int x0, i
 
 void ComposeMaskStrips(const SkinImageGeometry& g, const SkinImageGeometry& n, const Bitmap& mask,
                        MaskStrips& strips, int w) {
+  // Shapes are in picture pixels, whatever the density of a paint going on.
+  const gfx::DensityScope picturePixels(1.0);
   strips = {};
   if (mask.empty() || !WithinDrawingRange(g, n, mask.rect(), w, 0)) return;
   const Rect& cl = g.clientRect;
@@ -137,6 +139,7 @@ std::optional<gfx::Region> BuildFrameRegion(const SkinImageGeometry& g, const Sk
   // A placed mask area taller than the window and the mask together was not
   // placed for this window; its side strips would be made for nothing.
   if (n.clientRect.height() > std::max(h, 0) + mask.height()) return std::nullopt;
+  const gfx::DensityScope picturePixels(1.0);
   MaskStrips strips;
   ComposeMaskStrips(g, n, mask, strips, w);
   const Rect& ncl = n.clientRect;

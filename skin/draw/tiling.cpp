@@ -9,6 +9,7 @@
 #include "skin/draw/tiling.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace skin {
@@ -64,9 +65,43 @@ void copyFew(std::uint32_t* to, const std::uint32_t* from, int n) {
 // The first tile of a span starting at s that reaches into x >= 0.
 int firstTile(int s, int d) { return s < 0 ? gfx::Div(-s, d) : 0; }
 
+// A bitmap of a higher density composed on its device pixels. At a whole
+// ratio k every place is k times its picture coordinates, so the piece is
+// scaled once (nearest neighbour, each pixel a k x k block) and the same
+// block copies run on device pixels; that gives exactly the picture scaled
+// by k, at the cost of the device pixels alone. Fractional ratios and
+// pieces reaching outside their picture take the general path, which
+// scales every tile through the rectangle copy.
+struct DevicePlan {
+  DevicePlan(Bitmap& dst, const Bitmap& src, const Rect& piece) {
+    const double r = dst.ratio();
+    if ((r == 1.0 && src.ratio() == 1.0) || r != std::floor(r) || src.ratio() != 1.0 ||
+        !inside(piece, src) || gfx::IsNullRect(piece) || dst.empty())
+      return;
+    k = static_cast<int>(r);
+    QImage& image = dst.image();
+    view = Bitmap(QImage(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                         QImage::Format_RGB32));
+    // Every pixel of it is written by the copy: it needs no clearing first.
+    scaled = Bitmap(QImage(piece.width() * k, piece.height() * k, QImage::Format_RGB32));
+    scaled.copyRect(scaled.rect(), src, piece);
+  }
+  bool active() const { return k > 0; }
+  int operator()(int v) const { return v * k; }
+  Rect operator()(const Rect& r) const { return {r.left * k, r.top * k, r.right * k, r.bottom * k}; }
+
+  int k = 0;
+  Bitmap view;    // dst's device pixels, one pixel per pixel
+  Bitmap scaled;  // the piece at dst's density
+};
+
 }  // namespace
 
 void CopyPiece(Bitmap& dst, const Rect& to, const Bitmap& src, const Rect& piece) {
+  if (dst.ratio() != 1.0 || src.ratio() != 1.0) {
+    dst.copyRect(to, src, piece);
+    return;
+  }
   const int w = to.width(), h = to.height();
   if (w <= 0 || h <= 0 || w != piece.width() || h != piece.height() || !inside(to, dst) ||
       !inside(piece, src) || &dst == &src) {
@@ -87,11 +122,12 @@ void CopyPiece(Bitmap& dst, const Rect& to, const Bitmap& src, const Rect& piece
 
 Bitmap BitmapView(Bitmap& b, const Rect& r) {
   QImage& image = b.image();
+  const Rect d = b.toDevice(r);
   const qsizetype stride = image.bytesPerLine();
-  uchar* first = image.bits() + stride * r.top + static_cast<qsizetype>(r.left) * 4;
-  // The image refers to b's pixels and owns none: the Bitmap made from an
-  // image already in its format shares it instead of converting.
-  return Bitmap(QImage(first, r.width(), r.height(), stride, QImage::Format_RGB32));
+  uchar* first = image.bits() + stride * d.top + static_cast<qsizetype>(d.left) * 4;
+  // The image refers to b's pixels and owns none.
+  return Bitmap::OnPixels(QImage(first, d.width(), d.height(), stride, QImage::Format_RGB32),
+                          r.width(), r.height(), b.ratio());
 }
 
 bool TilesCover(const Bitmap& src, const Rect& piece, int thickness, bool alongX) {
@@ -104,7 +140,7 @@ bool PrepareDestination(Bitmap& dst, int w, int h, bool clear) {
     dst.clear();
     return false;
   }
-  if (dst.width() != w || dst.height() != h)
+  if (dst.width() != w || dst.height() != h || dst.ratio() != gfx::CurrentDensity())
     dst.resize(w, h);
   else if (clear)
     dst.fill(gfx::kBlack);
@@ -116,7 +152,12 @@ void TileHorizontally(Bitmap& dst, int s, int e, int top, int bottom, const Bitm
   const int d = piece.width();
   if (d <= 0 || e <= s || bottom <= top || dst.empty() || src.empty()) return;
   const Rect span{s, top, e, bottom};
-  if (bottom - top == piece.height() && inside(piece, src) && inside(span, dst)) {
+  if (DevicePlan k(dst, src, piece); k.active()) {
+    TileHorizontally(k.view, k(s), k(e), k(top), k(bottom), k.scaled, k.scaled.rect());
+    return;
+  }
+  if (bottom - top == piece.height() && inside(piece, src) && inside(span, dst) &&
+      dst.ratio() == 1.0 && src.ratio() == 1.0) {
     const Rows to(dst);
     const ConstRows from(src);
     for (int y = 0; y < piece.height(); ++y)
@@ -138,7 +179,12 @@ void TileVertically(Bitmap& dst, int s, int e, int left, int right, const Bitmap
   const int d = piece.height();
   if (d <= 0 || e <= s || right <= left || dst.empty() || src.empty()) return;
   const Rect span{left, s, right, e};
-  if (right - left == piece.width() && inside(piece, src) && inside(span, dst)) {
+  if (DevicePlan k(dst, src, piece); k.active()) {
+    TileVertically(k.view, k(s), k(e), k(left), k(right), k.scaled, k.scaled.rect());
+    return;
+  }
+  if (right - left == piece.width() && inside(piece, src) && inside(span, dst) &&
+      dst.ratio() == 1.0 && src.ratio() == 1.0) {
     const int w = right - left;
     const Rows toRows(dst);
     const ConstRows fromRows(src);
@@ -166,7 +212,11 @@ void TileVertically(Bitmap& dst, int s, int e, int left, int right, const Bitmap
 void TileArea(Bitmap& dst, const Rect& area, const Bitmap& src, const Rect& piece) {
   const int tw = piece.width(), th = piece.height();
   if (tw <= 0 || th <= 0 || gfx::IsNullRect(area) || dst.empty() || src.empty()) return;
-  if (inside(piece, src) && inside(area, dst)) {
+  if (DevicePlan k(dst, src, piece); k.active()) {
+    TileArea(k.view, k(area), k.scaled, k.scaled.rect());
+    return;
+  }
+  if (inside(piece, src) && inside(area, dst) && dst.ratio() == 1.0 && src.ratio() == 1.0) {
     // The first band of rows is tiled along x, every later row repeats the
     // row one tile height above it.
     const int len = area.width();
@@ -197,6 +247,17 @@ void TileArea(Bitmap& dst, const Rect& area, const Bitmap& src, const Rect& piec
 
 void StretchPiece(Bitmap& dst, const Rect& dstRect, const Bitmap& src, const Rect& piece) {
   if (gfx::IsNullRect(dstRect) || gfx::IsNullRect(piece) || dst.empty() || src.empty()) return;
+  if (const double r = dst.ratio(); r != 1.0 && r == std::floor(r)) {
+    // Stretched in picture pixels, then each pixel made a block: the picture
+    // the window shows at one pixel per pixel, scaled.
+    const Rect visible = gfx::IntersectRect(dstRect, dst.rect());
+    if (gfx::IsNullRect(visible)) return;
+    // Only the visible part is made: a skin chooses the stretch's size.
+    Bitmap once(visible.width(), visible.height(), 1.0);
+    StretchPiece(once, gfx::OffsetRect(dstRect, -visible.left, -visible.top), src, piece);
+    dst.copyRect(visible, once, once.rect());
+    return;
+  }
   if (!inside(piece, src)) {
     // Parts of the piece outside the picture are black. The scaled copy
     // leaves every place whose sample falls outside the picture as it

@@ -2,15 +2,15 @@
 #include "skin/frame/frame_effects.h"
 
 #include "skin/draw/effect_bmp.h"
+#include "skin/draw/tiling.h"
 
 namespace skin {
 
 void ApplyInactiveEffectTo(gfx::Bitmap& bmp, const gfx::Rect& area, int effect) {
   const gfx::Rect r = gfx::IntersectRect(area, bmp.rect());
   if (gfx::IsNullRect(r)) return;
-  gfx::Bitmap part(r.width(), r.height());
-  part.copyRect(part.rect(), bmp, r);
-  TbsEffectBmp buffer(part);
+  // The effect buffer reads the part straight from the bitmap's pixels.
+  TbsEffectBmp buffer(BitmapView(bmp, r));
   if (!ApplyInactiveEffect(buffer, effect)) return;
   buffer.DrawTo(bmp, r.left, r.top);
 }

@@ -2,6 +2,8 @@
 // screen, the pointer poll, scrolling, morphing and the menu keys.
 #include "skin/popup/popup_window.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 #include "ui/image_list.h"
@@ -204,6 +206,13 @@ const PopupWindowLook* TbsSkinPopupWindow::lookPtr() const {
 
 void TbsSkinPopupWindow::render() {
   if (retired_) return;
+  composeBuffer(widget()->devicePixelRatioF());
+  invalidate();
+}
+
+void TbsSkinPopupWindow::composeBuffer(double ratio) {
+  // The list is composed at the density of the screen the popup is on.
+  const gfx::DensityScope density(ratio);
   buffer_.resize(width(), height());
   PaintMenuWindowBackground(buffer_, lookPtr(), placedItemsArea_, scrolling_, glyphColumn_,
                             images_ != nullptr);
@@ -211,12 +220,12 @@ void TbsSkinPopupWindow::render() {
     if (item->Shown) paintItem(*item);
   }
   if (scrolling_) PaintScrollMarkers(buffer_, lookPtr(), placedItemsArea_, scrollDirection_);
-  invalidate();
 }
 
 void TbsSkinPopupWindow::paintItem(const TbsSkinMenuItem& item) {
   const gfx::Rect& r = item.ObjectRect;
   if (r.width() <= 0 || r.height() <= 0) return;
+  const gfx::DensityScope density(buffer_.ratio());
   const gfx::Bitmap image = PaintMenuItem(paintOf(item), r.size(),
                                           itemLook_ ? &*itemLook_ : nullptr, font_, glyphColumn_);
   gfx::Canvas c(buffer_);
@@ -231,6 +240,7 @@ void TbsSkinPopupWindow::DrawItem(TbsSkinMenuItem& item) {
 
 void TbsSkinPopupWindow::renderMarkers() {
   if (retired_ || !scrolling_) return;
+  const gfx::DensityScope density(buffer_.ratio());
   PaintScrollMarkers(buffer_, lookPtr(), placedItemsArea_, scrollDirection_);
   invalidate();
 }
@@ -244,7 +254,10 @@ gfx::Rect TbsSkinPopupWindow::lowerMarkerRect() const {
 }
 
 void TbsSkinPopupWindow::paint(gfx::Canvas& canvas) {
-  if (!buffer_.empty()) canvas.draw(0, 0, buffer_);
+  if (buffer_.empty()) return;
+  // Moved to a screen of another density since the list was composed.
+  if (buffer_.ratio() != canvas.bitmap().ratio()) composeBuffer(canvas.bitmap().ratio());
+  canvas.draw(0, 0, buffer_);
 }
 
 // --- pointer ------------------------------------------------------------------

@@ -84,6 +84,8 @@ class TbsSkinPopupWindow : public ui::WinControl {
   const PopupWindowLook* lookPtr() const;
   void relayout();
   void render();
+  // Composes the whole list into the buffer at that density.
+  void composeBuffer(double ratio);
   void paintItem(const TbsSkinMenuItem& item);
   void renderMarkers();
   void scrollTick();

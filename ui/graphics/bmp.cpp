@@ -249,7 +249,7 @@ Bitmap ReadBmp(std::span<const std::uint8_t> bytes, std::size_t& consumed,
     if (width * height > allowed)
       fail("size " + std::to_string(width) + "x" + std::to_string(height) + " is more than " +
            std::to_string(fileSize - bitsOffset) + " bytes of run-length data can describe");
-    Bitmap bmp(static_cast<int>(width), static_cast<int>(height));
+    Bitmap bmp(static_cast<int>(width), static_cast<int>(height), 1.0);
     decodeRle(f + bitsOffset, fileSize - bitsOffset, bits, palette, bmp);
     bmp.setStoredFormat(bits, std::move(palette));
     consumed = fileSize;

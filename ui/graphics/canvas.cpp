@@ -152,7 +152,7 @@ void Canvas::copyRect(const Rect& dst, const Bitmap& src, const Rect& srcRect) {
   Rect fromRect = srcRect;
   Bitmap scaled;
   if (dst.width() != srcRect.width() || dst.height() != srcRect.height()) {
-    scaled.resize(dst.width(), dst.height());
+    scaled.resize(dst.width(), dst.height(), target_.ratio());
     scaled.copyRect(scaled.rect(), src, srcRect);
     from = &scaled;
     fromRect = scaled.rect();
@@ -174,13 +174,19 @@ void Canvas::drawTransparent(int x, int y, const Bitmap& src, const Rect& srcRec
     target_.drawTransparent(x, y, src, srcRect, key);
     return;
   }
-  const std::uint32_t k = key.toPixel();
+  // Through the clip: the keyed piece goes onto a copy of what lies beneath
+  // it, which is then copied back piece by piece of the clip.
   const Rect s = IntersectRect(srcRect, src.rect());
-  for (int j = s.top; j < s.bottom; ++j)
-    for (int i = s.left; i < s.right; ++i) {
-      const std::uint32_t p = src.row(j)[i] | 0xFF000000u;
-      if (p != k) setPixel(x + i - srcRect.left, y + j - srcRect.top, Color::fromPixel(p));
-    }
+  if (IsNullRect(s)) return;
+  const Rect place = Rect::fromSize(x + s.left - srcRect.left, y + s.top - srcRect.top, s.width(),
+                                    s.height());
+  Bitmap under(place.width(), place.height(), target_.ratio());
+  under.copyRect(under.rect(), target_, place);
+  under.drawTransparent(0, 0, src, s, key);
+  for (const Rect& part : clip_.rects()) {
+    const Rect d = IntersectRect(place, part);
+    if (!IsNullRect(d)) target_.copyRect(d, under, OffsetRect(d, -place.left, -place.top));
+  }
 }
 
 void Canvas::excludeClipRect(const Rect& r) {

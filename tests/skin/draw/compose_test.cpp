@@ -2,6 +2,7 @@
 // strips. The source pictures encode each pixel's own coordinates (red = x,
 // green = y), so an expected picture is written as "which source pixel lands
 // here", straight from the tiling rule and the piece tables.
+#include <cmath>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -421,6 +422,79 @@ TEST(ComposeVertStrip, FixedTopAndBottomTiledMiddle) {
     return Point{1 + x, 1 + 2 + (y - 2) % 5};
   });
   EXPECT_TRUE(testsupport::SameBitmap(out, expected));
+}
+
+
+// At a device ratio the composition is the one-pixel-per-pixel composition
+// scaled by the nine-part rule: at a whole ratio k each picture pixel is a
+// k x k block of its own colour (corners and tiles alike never smeared), at a
+// fractional ratio every device pixel is covered, without a seam between the
+// parts. The expectation is the tiling rule's 1x picture (ExpectedFrame).
+TEST(ComposeAtDensity, WholeRatiosMakeEachPicturePixelABlock) {
+  const Fixture f;
+  for (const int k : {2, 3}) {
+    for (const bool stretched : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "ratio " << k << (stretched ? " stretched" : " tiled"));
+      const int dW = 9, dH = 6;
+      const skin::StretchFlags stretch =
+          stretched ? skin::StretchFlags{true, true, true, true} : skin::StretchFlags{};
+      const Bitmap once = ComposeFixture(f, dW, dH, true, stretch);
+      Bitmap scaled;
+      {
+        const gfx::DensityScope density(k);
+        scaled = ComposeFixture(f, dW, dH, true, stretch);
+      }
+      ASSERT_EQ(scaled.ratio(), k);
+      ASSERT_EQ(scaled.deviceWidth(), once.width() * k);
+      ASSERT_EQ(scaled.deviceHeight(), once.height() * k);
+      if (!stretched) {
+        ASSERT_TRUE(testsupport::SameBitmap(once, ExpectedFrame(f, dW, dH)));
+      }
+      int wrong = 0;
+      for (int y = 0; y < scaled.deviceHeight(); ++y)
+        for (int x = 0; x < scaled.deviceWidth(); ++x)
+          if (Color::fromPixel(scaled.row(y)[x]) != once.pixel(x / k, y / k)) ++wrong;
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
+TEST(ComposeAtDensity, FractionalRatiosLeaveNoSeam) {
+  const Fixture f;
+  for (const double ratio : {1.25, 1.5, 2.5}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    Bitmap scaled;
+    {
+      const gfx::DensityScope density(ratio);
+      scaled = ComposeFixture(f, 7, 5);
+    }
+    ASSERT_EQ(scaled.deviceWidth(), static_cast<int>(std::lround((f.w + 7) * ratio)));
+    ASSERT_EQ(scaled.deviceHeight(), static_cast<int>(std::lround((f.h + 5) * ratio)));
+    // Every source pixel has blue 200: a device pixel left black is a gap.
+    int gaps = 0;
+    for (int y = 0; y < scaled.deviceHeight(); ++y)
+      for (int x = 0; x < scaled.deviceWidth(); ++x)
+        if (Color::fromPixel(scaled.row(y)[x]).blue() < 150) ++gaps;
+    EXPECT_EQ(gaps, 0);
+  }
+}
+
+TEST(ComposeAtDensity, FrameBufferStripsAtRatioTwo) {
+  // The frame composed straight into a frame buffer of density 2 is the 1x
+  // frame buffer with every pixel doubled; the client area keeps its pixels.
+  const Fixture f;
+  const int dW = 9, dH = 6, W = f.w + dW, H = f.h + dH;
+  const Color keep = Color::rgb(1, 2, 3);
+  Bitmap once(W, H, 1.0), twice(W, H, 2.0);
+  once.fill(keep);
+  twice.fill(keep);
+  skin::ComposeBorderStripsInto(f.g, skin::PlaceGeometry(f.g, dW, dH), once, f.picture, f.r, W, H);
+  skin::ComposeBorderStripsInto(f.g, skin::PlaceGeometry(f.g, dW, dH), twice, f.picture, f.r, W, H);
+  int wrong = 0;
+  for (int y = 0; y < 2 * H; ++y)
+    for (int x = 0; x < 2 * W; ++x)
+      if (Color::fromPixel(twice.row(y)[x]) != once.pixel(x / 2, y / 2)) ++wrong;
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

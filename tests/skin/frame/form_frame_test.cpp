@@ -355,6 +355,67 @@ TEST_F(SkinnedForm, AppliesTheSkinAndFollowsASwitchWhileAButtonIsHeld) {
   EXPECT_FALSE(form_->frameImage().empty());
 }
 
+// The device pixels where two pictures of the same frame differ, as a box.
+QRect DifferenceBox(const gfx::Bitmap& a, const gfx::Bitmap& b) {
+  QRect box;
+  for (int y = 0; y < a.deviceHeight(); ++y)
+    for (int x = 0; x < a.deviceWidth(); ++x)
+      if (a.row(y)[x] != b.row(y)[x]) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+TEST_F(SkinnedForm, AtRatioTwoTheFrameIsScaledAndItsCaptionDrawnAtDeviceResolution) {
+  for (const int skin : {0, 1}) {
+    SCOPED_TRACE(testing::Message() << "skin " << skin);
+    data_.setCompressedStoredSkin(&stored_[skin]);
+    frame_->setSkinData(&data_);
+    ASSERT_TRUE(frame_->HasSkin());
+    form_->setCaption("");
+    const gfx::Bitmap bare1 = form_->frameImage(1.0);
+    const gfx::Bitmap bare2 = form_->frameImage(2.0);
+    ASSERT_EQ(bare2.deviceWidth(), 2 * bare1.width());
+    ASSERT_EQ(bare2.deviceHeight(), 2 * bare1.height());
+    // Without a text the frame at 2 is the frame at 1 with every pixel a
+    // 2 x 2 block: pictures are scaled by whole blocks, corners included.
+    int wrong = 0;
+    for (int y = 0; y < bare2.deviceHeight(); ++y)
+      for (int x = 0; x < bare2.deviceWidth(); ++x)
+        if (gfx::Color::fromPixel(bare2.row(y)[x]) != bare1.pixel(x / 2, y / 2)) ++wrong;
+    EXPECT_EQ(wrong, 0);
+
+    form_->setCaption("Kavro Wq");
+    const gfx::Bitmap text1 = form_->frameImage(1.0);
+    const gfx::Bitmap text2 = form_->frameImage(2.0);
+    const QRect box1 = DifferenceBox(text1, bare1);
+    const QRect box2 = DifferenceBox(text2, bare2);
+    ASSERT_FALSE(box1.isEmpty());
+    // The text at 2 lies where the text at 1 lies, scaled (a device pixel of
+    // anti-aliasing to spare).
+    const QRect place(box1.left() * 2 - 2, box1.top() * 2 - 2, box1.width() * 2 + 4,
+                      box1.height() * 2 + 4);
+    EXPECT_TRUE(place.contains(box2)) << box2.x() << "," << box2.y() << " " << box2.width() << "x"
+                                      << box2.height();
+    // Its edges are anti-aliased at device pixels: many 2 x 2 blocks of the
+    // text hold two colours (a doubled 1x text has none).
+    int mixed = 0;
+    for (int y = box2.top() & ~1; y + 1 <= box2.bottom(); y += 2)
+      for (int x = box2.left() & ~1; x + 1 <= box2.right(); x += 2) {
+        const std::uint32_t p = text2.row(y)[x];
+        if (text2.row(y)[x + 1] != p || text2.row(y + 1)[x] != p || text2.row(y + 1)[x + 1] != p)
+          ++mixed;
+      }
+    EXPECT_GT(mixed, 20);
+
+    // A caption of 10 000 letters at 2 stays in the caption's place too.
+    form_->setCaption(std::string(10000, 'W'));
+    const QRect longBox = DifferenceBox(form_->frameImage(2.0), bare2);
+    const QRect longBox1 = DifferenceBox(form_->frameImage(1.0), bare1);
+    EXPECT_TRUE(QRect(longBox1.left() * 2 - 2, longBox1.top() * 2 - 2, longBox1.width() * 2 + 4,
+                      longBox1.height() * 2 + 4)
+                    .contains(longBox));
+  }
+}
+
 // The number n for which the frame showing n letters W and "..." looks
 // exactly like the frame showing caption, or -1.
 int EllipsisLength(ui::Form& form, const std::string& caption) {
