@@ -133,8 +133,14 @@ void InstallWindowFocusKeeper() {
   auto* x11 = app->nativeInterface<QNativeInterface::QX11Application>();
   if (x11 == nullptr || x11->connection() == nullptr) return;
   installed = true;
-  // Lives as long as the process, as the application's own filter does.
-  app->installNativeEventFilter(new FocusKeeper(x11->connection()));
+  auto* keeper = new FocusKeeper(x11->connection());
+  app->installNativeEventFilter(keeper);
+  // The filter goes with the application that carries it; an application
+  // made after it gets a filter of its own.
+  QObject::connect(app, &QObject::destroyed, [keeper] {
+    delete keeper;
+    installed = false;
+  });
 }
 
 }  // namespace ui
