@@ -25,6 +25,7 @@
 #include "skin/data/more_control_data.h"
 #include "ui/accessibility.h"
 #include "ui/graphics/canvas.h"
+#include "ui/graphics/font_height.h"
 #include "ui/keys.h"
 #include "ui/widget_host.h"
 
@@ -267,7 +268,9 @@ int TbsSkinDirTreeView::rowOf(const Node* node) const {
   return it == r.end() ? -1 : static_cast<int>(it - r.begin());
 }
 
-int TbsSkinDirTreeView::RowHeight() const { return std::max(18, treeFont().height + 4); }
+// A row holds the text's character cell and two pixels above and below it,
+// and no less than the 16-pixel icon with its margin.
+int TbsSkinDirTreeView::RowHeight() const { return std::max(18, gfx::CellHeight(treeFont()) + 4); }
 int TbsSkinDirTreeView::VisibleRowCount() const { return std::max(0, height() / RowHeight()); }
 int TbsSkinDirTreeView::ItemCount() const { return static_cast<int>(rows().size()); }
 

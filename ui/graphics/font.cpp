@@ -93,6 +93,8 @@ int EmPixelSize(const Font& font) {
   return px;
 }
 
+int CellHeight(const Font& font) { return CellHeightAt(BaseQFont(font), EmPixelSize(font)); }
+
 QFont ToQFont(const Font& font) {
   QFont f = BaseQFont(font);
   f.setPixelSize(EmPixelSize(font));

@@ -15,4 +15,9 @@ namespace gfx {
 // maps; for a character height, its size.
 int EmPixelSize(const Font& font);
 
+// The height of the character cell the font is drawn with (ascent plus
+// descent, in pixels): what a line of its text takes, whatever the sign of
+// its height.
+int CellHeight(const Font& font);
+
 }  // namespace gfx

@@ -253,6 +253,37 @@ TEST_F(DirTree, TheSkinGivesTheBackgroundAndTheRowsScroll) {
   EXPECT_EQ(tree_->VerticalScroll().pos, 0);
 }
 
+// A row is the font's character cell and two pixels above and below, at
+// least 18: a negative height names the em size, whose cell is taller; a
+// positive one the cell itself.
+TEST_F(DirTree, ARowHoldsTheFontsCharacterCell) {
+  tree_->UseSkinFont = false;
+  auto cellOfEm = [](const char* family, int em) {
+    QFont f(QString::fromUtf8(family));
+    f.setPixelSize(em);
+    const QFontMetrics m(f);
+    return m.ascent() + m.descent();
+  };
+  struct Case {
+    const char* family;
+    int height;
+    int lowest, highest;
+  } cases[] = {
+      {"Arial", -20, cellOfEm("Arial", 20) + 4, cellOfEm("Arial", 20) + 4},
+      {"宋体", -15, cellOfEm("宋体", 15) + 4, cellOfEm("宋体", 15) + 4},
+      {"Arial", 30, 29 + 4, 30 + 4},
+      {"宋体", 12, 18, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.height));
+    tree_->DefaultFont = {.name = c.family, .height = c.height};
+    const int row = tree_->RowHeight();
+    EXPECT_GE(row, c.lowest);
+    EXPECT_LE(row, c.highest);
+    EXPECT_EQ(tree_->VisibleRowCount(), 200 / row);
+  }
+}
+
 TEST_F(DirTree, TheHorizontalRangeReachesTheEndOfTheWidestName) {
   // A row is indented 19 pixels a level, then come the expand button's
   // column (19), the 16-pixel icon, a 4-pixel gap and the name.
