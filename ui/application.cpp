@@ -1,5 +1,6 @@
 // The application object and its hint mechanism.
 #include "ui/application.h"
+#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ Application::Application() {
   // gives it its font. With the controls' default font there, that first
   // layout uses a font the windows load anyway instead of loading one more
   // that nothing shows.
-  QApplication::setFont(gfx::ToQFont(gfx::Font{}));
+  QApplication::setFont(gfx::ToQFont(gfx::DefaultGuiFont()));
 }
 
 void Application::setTitle(const std::string& title) {

@@ -1,6 +1,7 @@
 // Controls: placement, visibility, procedure and hooks, timers, capture and
 // the properties every control shares.
 #include "ui/control.h"
+#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ Control::Control(Component* owner)
     : Control(owner, std::make_unique<ControlWidget>(this, ControlWidget::Role::Control)) {}
 
 Control::Control(Component* owner, std::unique_ptr<ControlWidget> widget)
-    : Component(owner), widget_(std::move(widget)) {
+    : Component(owner), widget_(std::move(widget)), font_(gfx::DefaultGuiFont()) {
   widget_->setAttribute(Qt::WA_OpaquePaintEvent);
   widget_->setAttribute(Qt::WA_NoSystemBackground);
   widget_->setMouseTracking(true);

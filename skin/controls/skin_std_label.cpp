@@ -1,6 +1,7 @@
 // The std and text labels: font rule, text placement, embossed disabled
 // text and automatic sizing.
 #include "skin/controls/skin_std_label.h"
+#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ class SkinTextLabelBase::FormHook : public ui::MessageHook {
   SkinTextLabelBase& label_;
 };
 
-SkinTextLabelBase::SkinTextLabelBase(ui::Component* owner) : TbsGraphicSkinControl(owner) {
+SkinTextLabelBase::SkinTextLabelBase(ui::Component* owner)
+    : TbsGraphicSkinControl(owner), defaultFont_(gfx::DefaultGuiFont()) {
   setTransparent(true);
   SetSkinDataName("stdlabel");
 }

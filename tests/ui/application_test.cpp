@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -13,6 +15,7 @@
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/graphics/font.h"
+#include "ui/graphics/font_height.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -22,7 +25,7 @@ namespace {
 // already uses the one the windows show.
 TEST(Application, TheApplicationFontIsTheControlsDefaultFont) {
   ui::Application::instance();
-  const QFont expected = gfx::ToQFont(gfx::Font{});
+  const QFont expected = gfx::ToQFont(gfx::DefaultGuiFont());
   EXPECT_EQ(QApplication::font().family(), expected.family());
   EXPECT_EQ(QApplication::font().pixelSize(), expected.pixelSize());
   EXPECT_FALSE(QApplication::font().bold());
@@ -32,6 +35,28 @@ TEST(Application, TheApplicationFontIsTheControlsDefaultFont) {
   const QFontMetrics m(bare.font());
   EXPECT_LE(m.ascent() + m.descent(), 12);
   EXPECT_GE(m.ascent() + m.descent(), 11);
+  // Its Chinese characters are no smaller than those of the skins' controls
+  // (宋体 in a 13-pixel cell): the default look reads as well as a skin.
+  auto inkHeight = [](const QFont& f) {
+    QImage img(60, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+      QPainter p(&img);
+      p.setFont(f);
+      p.setPen(Qt::black);
+      p.drawText(5, 45, QString::fromUtf8("教室"));
+    }
+    int top = -1, bottom = -1;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (qGray(img.pixel(x, y)) < 160) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+  };
+  EXPECT_GE(inkHeight(bare.font()), inkHeight(gfx::ToQFont({.name = "宋体", .height = 13})));
+  EXPECT_GE(inkHeight(bare.font()), 10);
 }
 
 // The first title names the program after its windows' titles on the

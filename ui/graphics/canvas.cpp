@@ -2,6 +2,7 @@
 // are plotted here so that their pixels are exact; curves, polygons and text
 // go through QPainter with antialiasing off for shapes.
 #include "ui/graphics/canvas.h"
+#include "ui/graphics/font_height.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,7 +13,7 @@
 
 namespace gfx {
 
-Canvas::Canvas(Bitmap& target) : target_(target) {}
+Canvas::Canvas(Bitmap& target) : target_(target), font_(DefaultGuiFont()) {}
 Canvas::~Canvas() = default;
 
 void Canvas::beginPainter(QPainter& p) const {

@@ -93,6 +93,13 @@ int EmPixelSize(const Font& font) {
   return px;
 }
 
+Font DefaultGuiFont() {
+  Font f;
+  f.name = "MS Sans Serif";
+  f.height = kDefaultCellHeight;
+  return f;
+}
+
 int CellHeight(const Font& font) { return CellHeightAt(BaseQFont(font), EmPixelSize(font)); }
 
 QFont ToQFont(const Font& font) {

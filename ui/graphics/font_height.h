@@ -20,4 +20,12 @@ int EmPixelSize(const Font& font);
 // its height.
 int CellHeight(const Font& font);
 
+// The font controls, canvases and the application start with: the desktop's
+// default GUI font, "MS Sans Serif" with a 12-pixel cell. Its Latin face
+// holds 11-pixel characters in that cell and its Chinese text falls back at
+// the same size, so the default look reads as large as the skins' texts; a
+// Chinese face asked for a 12-pixel cell here carries only 9-pixel
+// characters, the cell being a third taller than its em.
+Font DefaultGuiFont();
+
 }  // namespace gfx
