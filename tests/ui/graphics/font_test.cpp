@@ -51,7 +51,7 @@ TEST(Font, ChineseAndLatinTextMeasure) {
   EXPECT_GE(MeasureText(bold, "Teacher").width, latin.width);
 }
 
-int CellHeight(const Font& f) {
+int MeasuredCell(const Font& f) {
   const QFontMetrics m(ToQFont(f));
   return m.ascent() + m.descent();
 }
@@ -66,13 +66,13 @@ TEST(Font, PositiveHeightsAreCellHeightsAndNegativeOnesCharacterHeights) {
         f.name = name;
         f.bold = bold;
         f.height = cell;
-        const int got = CellHeight(f);
+        const int got = MeasuredCell(f);
         EXPECT_LE(got, cell) << name << " bold " << bold << " height " << cell;
         EXPECT_GE(got, cell - 1) << name << " bold " << bold << " height " << cell;
         // The em size is the largest whose cell still fits.
         Font larger = f;
         larger.height = -(EmPixelSize(f) + 1);
-        EXPECT_GT(CellHeight(larger), cell) << name << " bold " << bold << " height " << cell;
+        EXPECT_GT(MeasuredCell(larger), cell) << name << " bold " << bold << " height " << cell;
       }
       for (int em : {9, 12, 14, 15, 16, 24}) {
         Font f;
@@ -80,7 +80,7 @@ TEST(Font, PositiveHeightsAreCellHeightsAndNegativeOnesCharacterHeights) {
         f.bold = bold;
         f.height = -em;
         EXPECT_EQ(ToQFont(f).pixelSize(), em) << name << " height " << -em;
-        EXPECT_GT(CellHeight(f), em) << name << " height " << -em;
+        EXPECT_GT(MeasuredCell(f), em) << name << " height " << -em;
       }
     }
   }
@@ -107,7 +107,7 @@ TEST(Font, HeightsNoFontCanTakeGiveASaneFont) {
     EXPECT_GE(q.pixelSize(), c.minPixels) << c.name << " " << c.height;
     EXPECT_LE(q.pixelSize(), c.maxPixels) << c.name << " " << c.height;
     if (c.height > 1) {
-      EXPECT_LE(CellHeight(f), c.height) << c.name << " " << c.height;
+      EXPECT_LE(MeasuredCell(f), c.height) << c.name << " " << c.height;
     }
   }
 }
