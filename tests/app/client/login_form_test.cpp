@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +50,9 @@
 #include "support/qt_wait.h"
 #include "test_http_peer.h"
 #include "ui/application.h"
+#include "ui/graphics/bitmap.h"
+#include "ui/graphics/canvas.h"
+#include "ui/message.h"
 #include "ui/monitor.h"
 
 namespace {
@@ -623,10 +628,26 @@ TEST_F(LoginFormTest, OpensAtTheFoldedHeightInEverySkin) {
   }
 }
 
-// In every skin each label shows its whole text: every line's ink inside the
-// label's width (a left-aligned "连接端口：" keeps its colon in 47 pixels)
-// and the lines' character cells inside its height.
-TEST_F(LoginFormTest, EveryLabelShowsItsWholeTextInEverySkin) {
+// The columns and rows of a picture (device pixels) that differ from `back`:
+// the box of the ink drawn on it, empty when nothing was drawn.
+QRect InkBox(const gfx::Bitmap& b, gfx::Color back) {
+  const QImage& img = b.image();
+  const QRgb backPixel = back.toPixel();
+  QRect box;
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x)
+      if ((row[x] & 0xffffff) != (backPixel & 0xffffff)) box |= QRect(x, y, 1, 1);
+  }
+  return box;
+}
+
+// In every skin and at device pixel ratios 1, 1.5 and 2, each label shows
+// its whole text: painted as the window paints it (a left-aligned
+// "连接端口：" keeps its colon in 47 pixels), its ink is as wide as the
+// widest line drawn alone without a place to fit, inside the label's width,
+// and the lines' character cells are inside its height.
+TEST_F(LoginFormTest, EveryLabelShowsItsWholeTextInEverySkinAtEveryDensity) {
   for (int skinIndex = 0; skinIndex < app::kStoredSkinCount; ++skinIndex) {
     SCOPED_TRACE(skinIndex);
     showLoginInSkin(skinIndex);
@@ -648,16 +669,38 @@ TEST_F(LoginFormTest, EveryLabelShowsItsWholeTextInEverySkin) {
         }
         lines.push_back(caption);
       }
-      const QFontMetrics m(gfx::ToQFont(label->TextFont()));
-      const bool right = label->Alignment() == skin::LabelAlignment::Right;
-      for (const std::string& line : lines) {
-        const QString text = QString::fromStdString(line);
-        const QRect ink = m.boundingRect(text);
-        const int needed = right ? m.horizontalAdvance(text) - ink.left() : ink.right() + 1;
-        EXPECT_LE(needed, label->width()) << name << " \"" << line << "\"";
-      }
+      gfx::Font font = label->TextFont();
+      const gfx::Color back = font.color == gfx::kWhite ? gfx::kBlack : gfx::kWhite;
+      const QFontMetrics m(gfx::ToQFont(font));
       EXPECT_LE(static_cast<int>(lines.size()) * (m.ascent() + m.descent()), label->height())
           << name;
+      for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        // Each line alone, on a picture with room to spare.
+        int widest = 0;
+        for (const std::string& line : lines) {
+          gfx::DensityScope density(ratio);
+          gfx::Bitmap alone(label->width() * 3 + 20, label->height() + 20, ratio);
+          alone.fill(back);
+          gfx::Canvas canvas(alone);
+          canvas.setFont(font);
+          canvas.setBrushStyle(gfx::BrushStyle::Clear);
+          canvas.textOut(0, 0, line);
+          widest = std::max(widest, InkBox(alone, back).width());
+        }
+        ASSERT_GT(widest, 0) << name;
+        EXPECT_LE(widest, std::ceil(label->width() * ratio)) << name;
+        // The label's own paint, at that density.
+        gfx::DensityScope density(ratio);
+        gfx::Bitmap painted(label->width(), label->height(), ratio);
+        painted.fill(back);
+        gfx::Canvas canvas(painted);
+        ui::Message paint{ui::WM_PAINT, ui::ToParam(&canvas), 0, 0};
+        label->windowProc(paint);
+        // A disabled label's text is engraved: drawn twice, one pixel apart.
+        const int engraved = label->enabled() ? 0 : static_cast<int>(std::lround(ratio));
+        EXPECT_NEAR(InkBox(painted, back).width() - engraved, widest, 1) << name;
+      }
     }
     login_->hide();
   }
