@@ -65,7 +65,7 @@ bool PaintFrameItemGlyph(gfx::Canvas& canvas, std::string_view name, int x, int 
 // A right-pointing triangle of four columns, seven pixels high, at (x, y).
 void PaintSubmenuArrow(gfx::Canvas& canvas, int x, int y, gfx::Color color) {
   canvas.setPenColor(color);
-  for (int i = 0; i <= 3; ++i) canvas.line({x + i, y + i}, {x + i, y + 7 - i});
+  PaintArrowHead(canvas, {x + 3, y + 3}, 4, kPointRight, color);
 }
 
 void PaintRadioCircle(gfx::Canvas& canvas, int x, int y, gfx::Color color) {

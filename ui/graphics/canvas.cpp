@@ -3,10 +3,13 @@
 // go through QPainter with antialiasing off for shapes.
 #include "ui/graphics/canvas.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRegion>
 
 #include "ui/graphics/qt_convert.h"
 
@@ -103,6 +106,37 @@ void Canvas::polygon(const std::vector<Point>& points) {
   for (const Point& pt : points) poly << toQPoint(pt);
   setShapeTools(p, penWidth_);
   p.drawPolygon(poly);
+}
+
+void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c) {
+  if (target_.empty() || polygons.empty()) return;
+  const auto device = [this](double v) {
+    const double whole = std::floor(v);
+    const int i = static_cast<int>(whole);
+    const int from = target_.toDevice(i);
+    return from + (v - whole) * (target_.toDevice(i + 1) - from);
+  };
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  for (const std::vector<PointF>& polygon : polygons) {
+    if (polygon.size() < 3) continue;
+    QPolygonF q;
+    for (const PointF& pt : polygon) q << QPointF(device(pt.x), device(pt.y));
+    path.addPolygon(q);
+    path.closeSubpath();
+  }
+  QPainter p(&target_.image());
+  // Device pixels: the painter's own scaling (x * ratio) would not meet the
+  // rounded pixel edges of fills and copies at fractional ratios.
+  const double ratio = target_.image().devicePixelRatio();
+  p.scale(1.0 / ratio, 1.0 / ratio);
+  if (clipped_) {
+    QRegion deviceClip;
+    for (const Rect& part : clip_.rects()) deviceClip += toQRect(target_.toDevice(part));
+    p.setClipRegion(deviceClip);
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillPath(path, toQColor(c));
 }
 
 void Canvas::rectangle(const Rect& r) {
