@@ -60,12 +60,19 @@ void PaintArrowHead(Canvas& canvas, Point apex, int rows, int direction, Color c
   if (Fine(canvas)) {
     // The tip is the apex pixel's outer edge midpoint; the cut through the
     // centre of the row i back is 2i + 1 pixels wide, as in the pattern.
-    const double ax = apex.x, ay = apex.y;
-    const gfx::PointF tip = direction == kPointLeft    ? gfx::PointF{ax, ay + 0.5}
-                            : direction == kPointRight ? gfx::PointF{ax + 1, ay + 0.5}
-                            : direction == kPointUp    ? gfx::PointF{ax + 0.5, ay}
-                                                       : gfx::PointF{ax + 0.5, ay + 1};
-    canvas.fillSmooth({Triangle(tip, rows, direction)}, color);
+    // The shape is kept to the pattern's bounds, which the corners of its
+    // base would pass by half a pixel.
+    const int ax = apex.x, ay = apex.y;
+    const gfx::PointF tip = direction == kPointLeft    ? gfx::PointF{ax + 0.0, ay + 0.5}
+                            : direction == kPointRight ? gfx::PointF{ax + 1.0, ay + 0.5}
+                            : direction == kPointUp    ? gfx::PointF{ax + 0.5, ay + 0.0}
+                                                       : gfx::PointF{ax + 0.5, ay + 1.0};
+    const int n = rows - 1;
+    const Rect bounds = direction == kPointLeft    ? Rect{ax, ay - n, ax + rows, ay + rows}
+                        : direction == kPointRight ? Rect{ax - n, ay - n, ax + 1, ay + rows}
+                        : direction == kPointUp    ? Rect{ax - n, ay, ax + rows, ay + rows}
+                                                   : Rect{ax - n, ay - n, ax + rows, ay + 1};
+    canvas.fillSmooth({Triangle(tip, rows, direction)}, color, bounds);
     return;
   }
   for (int i = 0; i < rows; ++i) {
@@ -127,7 +134,7 @@ void PaintTick(Canvas& canvas, int x, int y, Color color) {
                         {l + 7, t + 3.5},
                         {l + 2.5, t + 8},
                         {l, t + 5.5}}},
-                      color);
+                      color, {x, y + 1, x + 7, y + 8});
     return;
   }
   for (int i = 0; i <= 2; ++i)
@@ -154,7 +161,7 @@ void PaintCross(Canvas& canvas, int x, int y, Color color) {
     const double l = x, t = y;
     canvas.fillSmooth({{{l + 0.5, t + 1}, {l + 2.5, t + 1}, {l + 10.5, t + 9}, {l + 8.5, t + 9}},
                        {{l + 8.5, t + 1}, {l + 10.5, t + 1}, {l + 2.5, t + 9}, {l + 0.5, t + 9}}},
-                      color);
+                      color, {x + 1, y + 1, x + 10, y + 9});
     return;
   }
   canvas.line({x + 1, y + 1}, {x + 9, y + 9});
@@ -192,7 +199,7 @@ void PaintTriangleDown(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
   if (Fine(canvas)) {
     // Rows y + 2 .. y + 5 of 8, 6, 4 and 2 pixels about x + 5.
-    canvas.fillSmooth({Triangle({x + 5.0, y + 6.5}, 4.5, kPointDown)}, color);
+    canvas.fillSmooth({Triangle({x + 5.0, y + 6.5}, 4.5, kPointDown)}, color, {x + 1, y + 2, x + 9, y + 6});
     return;
   }
   for (int i = 0; i <= 4; ++i) canvas.line({x + 5 - i, y + 6 - i}, {x + 5 + i, y + 6 - i});
@@ -202,7 +209,7 @@ void PaintTriangleUp(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
   if (Fine(canvas)) {
     // Rows y + 3 .. y + 6 of 2, 4, 6 and 8 pixels about x + 5.
-    canvas.fillSmooth({Triangle({x + 5.0, y + 2.5}, 4.5, kPointUp)}, color);
+    canvas.fillSmooth({Triangle({x + 5.0, y + 2.5}, 4.5, kPointUp)}, color, {x + 1, y + 3, x + 9, y + 7});
     return;
   }
   for (int i = 0; i <= 4; ++i) canvas.line({x + 1 + i, y + 6 - i}, {x + 9 - i, y + 6 - i});

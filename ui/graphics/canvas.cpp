@@ -108,8 +108,9 @@ void Canvas::polygon(const std::vector<Point>& points) {
   p.drawPolygon(poly);
 }
 
-void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c) {
-  if (target_.empty() || polygons.empty()) return;
+void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c,
+                        const Rect& within) {
+  if (target_.empty() || polygons.empty() || IsNullRect(within)) return;
   const auto device = [this](double v) {
     const double whole = std::floor(v);
     const int i = static_cast<int>(whole);
@@ -130,11 +131,11 @@ void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color 
   // rounded pixel edges of fills and copies at fractional ratios.
   const double ratio = target_.image().devicePixelRatio();
   p.scale(1.0 / ratio, 1.0 / ratio);
-  if (clipped_) {
-    QRegion deviceClip;
-    for (const Rect& part : clip_.rects()) deviceClip += toQRect(target_.toDevice(part));
-    p.setClipRegion(deviceClip);
-  }
+  QRegion deviceClip;
+  for (const Rect& part : clipRegion().intersected(Region(within)).rects())
+    deviceClip += toQRect(target_.toDevice(part));
+  if (deviceClip.isEmpty()) return;
+  p.setClipRegion(deviceClip);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.fillPath(path, toQColor(c));
 }

@@ -90,11 +90,11 @@ class Canvas {
   void setPixel(int x, int y, Color c);
   Color pixel(int x, int y) const;
   // Fills the union of the polygons (in picture pixels) with c, anti-aliased
-  // at the bitmap's device resolution, through the clip. A picture
+  // at the bitmap's device resolution, inside `within` and the clip. A picture
   // coordinate v lands at device coordinate D(v) between whole pixels
   // (linear between D(floor v) and D(floor v + 1)), so the shape keeps to
   // the device pixels its picture pixels cover, also at fractional ratios.
-  void fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c);
+  void fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c, const Rect& within);
 
   // Copies from another bitmap, through the clip (plain copy when the sizes
   // match, nearest-neighbour scale otherwise).
