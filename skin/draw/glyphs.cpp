@@ -75,8 +75,8 @@ void PaintArrowHead(Canvas& canvas, Point apex, int rows, int direction, Color c
     canvas.fillSmooth({Triangle(tip, rows, direction)}, color, bounds);
     return;
   }
+  const int x = apex.x, y = apex.y;
   for (int i = 0; i < rows; ++i) {
-    const int x = apex.x, y = apex.y;
     switch (direction) {
       case kPointLeft:
         canvas.fillRect({x + i, y - i, x + i + 1, y + i + 1}, color);
