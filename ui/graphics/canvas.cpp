@@ -131,11 +131,15 @@ void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color 
   // rounded pixel edges of fills and copies at fractional ratios.
   const double ratio = target_.image().devicePixelRatio();
   p.scale(1.0 / ratio, 1.0 / ratio);
-  QRegion deviceClip;
-  for (const Rect& part : clipRegion().intersected(Region(within)).rects())
-    deviceClip += toQRect(target_.toDevice(part));
-  if (deviceClip.isEmpty()) return;
-  p.setClipRegion(deviceClip);
+  const std::vector<Rect> parts = clipRegion().intersected(Region(within)).rects();
+  if (parts.empty()) return;
+  if (parts.size() == 1) {
+    p.setClipRect(toQRect(target_.toDevice(parts.front())));  // the usual case, and cheaper
+  } else {
+    QRegion deviceClip;
+    for (const Rect& part : parts) deviceClip += toQRect(target_.toDevice(part));
+    p.setClipRegion(deviceClip);
+  }
   p.setRenderHint(QPainter::Antialiasing, true);
   p.fillPath(path, toQColor(c));
 }

@@ -322,6 +322,21 @@ TEST(GlyphsAtHighDensity, SlantedGlyphsAreSmoothShapesWithThePatternsOutline) {
   }
 }
 
+TEST(GlyphsAtHighDensity, SmoothGlyphsKeepToTheClip) {
+  // The cross from (3, 2) spans columns 4 .. 12; the left of column 8 is
+  // clipped away, so no device pixel left of 16 takes ink.
+  Bitmap b(16, 14, 2.0);
+  b.fill(kPaper);
+  Canvas canvas(b);
+  canvas.excludeClipRect({0, 0, 8, 14});
+  skin::PaintCross(canvas, 3, 2, kPen);
+  double left = 0, right = 0;
+  for (int dy = 0; dy < b.deviceHeight(); ++dy)
+    for (int dx = 0; dx < b.deviceWidth(); ++dx) (dx < 16 ? left : right) += Ink(b, dx, dy);
+  EXPECT_EQ(left, 0.0);
+  EXPECT_GT(right, 40.0);  // the right half of the cross, about 15 pixels of 4 device pixels
+}
+
 TEST(GlyphsAtHighDensity, PointerRowsAtRatioTwoHaveTheTrianglesWidths) {
   // Pointer down in {0, 0, 10, 10}: tip at (5.5, 8), base at y 4 from x 1.5
   // to 9.5, device (11, 16), (3, 8), (19, 8). Device row 8 + k is cut by the
