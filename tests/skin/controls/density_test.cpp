@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/controls/skin_gauge.h"
+#include "skin/controls/skin_password_edit.h"
 #include "skin/controls/skin_scroll_bar.h"
 #include "skin/controls/skin_up_down.h"
 #include "ui/form.h"
@@ -81,6 +82,15 @@ TEST_F(DefaultLooksAtRatioTwo, TheGaugeTextIsDrawnAtDeviceResolution) {
   // Without a text the gauge is frames and fills only.
   gauge->setShowPercent(false);
   EXPECT_EQ(MixedBlocks(Shot(*gauge), QRect(0, 0, 100, 20)), 0);
+}
+
+TEST_F(DefaultLooksAtRatioTwo, RoundPasswordMarksAreSmoothAndSquareOnesWholePixels) {
+  auto* edit = place<skin::TbsSkinPasswordEdit>(120, 21);
+  edit->setPasswordText("secret");
+  edit->setPasswordKind(skin::TbsPasswordKind::pkRoundRect);
+  EXPECT_GT(MixedBlocks(Shot(*edit), QRect(0, 0, 120, 21)), 6);
+  edit->setPasswordKind(skin::TbsPasswordKind::pkRect);
+  EXPECT_EQ(MixedBlocks(Shot(*edit), QRect(0, 0, 120, 21)), 0);
 }
 
 }  // namespace
