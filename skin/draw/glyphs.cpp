@@ -25,7 +25,7 @@ Point centre(const Rect& r) {
 }
 
 // Whether the canvas has device pixels finer than its picture pixels.
-bool Fine(Canvas& canvas) { return canvas.bitmap().ratio() > 1.0; }
+bool AtHighDensity(Canvas& canvas) { return canvas.bitmap().ratio() > 1.0; }
 
 using Shape = std::vector<gfx::PointF>;
 
@@ -57,7 +57,7 @@ void DrawGlyphCell(Canvas& canvas, int x, int y, int k, int n, const gfx::Bitmap
 
 void PaintArrowHead(Canvas& canvas, Point apex, int rows, int direction, Color color) {
   if (rows <= 0 || direction < kPointLeft || direction > kPointDown) return;
-  if (Fine(canvas)) {
+  if (AtHighDensity(canvas)) {
     // The tip is the apex pixel's outer edge midpoint; the cut through the
     // centre of the row i back is 2i + 1 pixels wide, as in the pattern.
     // The shape is kept to the pattern's bounds, which the corners of its
@@ -123,7 +123,7 @@ void PaintSmallPointer(Canvas& canvas, const Rect& rect, Color color) {
 
 void PaintTick(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
-  if (Fine(canvas)) {
+  if (AtHighDensity(canvas)) {
     // Columns x .. x + 6, each three pixels high, lowest at x + 2 (the
     // valley, its bottom pixel y + 7) and rising one pixel a column to
     // either side: the band between two broken lines three pixels apart.
@@ -154,7 +154,7 @@ void PaintBevelLines(Canvas& canvas, const Rect& rect, Color topLeft, Color bott
 
 void PaintCross(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
-  if (Fine(canvas)) {
+  if (AtHighDensity(canvas)) {
     // Two bands two pixels wide across rows y + 1 .. y + 8: the falling one
     // covers x + 1 + k and x + 2 + k in row y + 1 + k, the rising one
     // x + 8 - k and x + 9 - k.
@@ -197,7 +197,7 @@ void PaintTwoBoxes(Canvas& canvas, int x, int y, Color color) {
 
 void PaintTriangleDown(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
-  if (Fine(canvas)) {
+  if (AtHighDensity(canvas)) {
     // Rows y + 2 .. y + 5 of 8, 6, 4 and 2 pixels about x + 5.
     canvas.fillSmooth({Triangle({x + 5.0, y + 6.5}, 4.5, kPointDown)}, color, {x + 1, y + 2, x + 9, y + 6});
     return;
@@ -207,7 +207,7 @@ void PaintTriangleDown(Canvas& canvas, int x, int y, Color color) {
 
 void PaintTriangleUp(Canvas& canvas, int x, int y, Color color) {
   canvas.setPenColor(color);
-  if (Fine(canvas)) {
+  if (AtHighDensity(canvas)) {
     // Rows y + 3 .. y + 6 of 2, 4, 6 and 8 pixels about x + 5.
     canvas.fillSmooth({Triangle({x + 5.0, y + 2.5}, 4.5, kPointUp)}, color, {x + 1, y + 3, x + 9, y + 7});
     return;
