@@ -107,7 +107,7 @@ def enter_class(s, course):
     time.sleep(0.3)
     course.click_client(*COURSE["enter_class"])
     s.wait_request("LoginAction.do?p0=2")
-    return s.wait_big_window(1000, 40, skin=course.skin)
+    return s.wait_big_window(1000, 40, skin=course.skin, ratio=course.ratio)
 
 
 def wait_settled_window(s, window, timeout=20):

@@ -650,7 +650,7 @@ class Session:
         w.ratio = ratio
         return w
 
-    def wait_big_window(self, min_width, timeout=30, skin=None):
+    def wait_big_window(self, min_width, timeout=30, skin=None, ratio=1):
         """Waits for a visible managed window at least ``min_width`` wide."""
         def look():
             if self.client is not None and not self.client.alive():
@@ -668,6 +668,7 @@ class Session:
             return None
         w = wait_until(look, timeout, f"a window at least {min_width} wide", interval=0.2)
         w.skin = skin
+        w.ratio = ratio
         return w
 
     def root_windows_property(self, name):
