@@ -67,9 +67,8 @@ std::optional<gfx::Point> SizeMoveLoop::movedOrigin(gfx::Point p, gfx::Point gra
                                 [&](const Monitor& m) { return holds(m, current); });
   if (now == monitors.end()) return std::nullopt;
   const gfx::Point at = place(*now);
-  const bool elsewhere = std::any_of(monitors.begin(), monitors.end(), [&](const Monitor& m) {
-    return &m != &*now && holds(m, at);
-  });
+  const bool elsewhere = std::any_of(monitors.begin(), monitors.end(),
+                                     [&](const Monitor& m) { return &m != &*now && holds(m, at); });
   if (!elsewhere) return std::nullopt;
   const gfx::Point c = middle(at);
   const int cx = std::clamp(c.x, now->rect.left, now->rect.right - 1);
@@ -155,8 +154,8 @@ void SizeMoveLoop::track(gfx::Point p) {
     // instead, its grabbed point kept under the pointer.
     const gfx::Point grab{startPoint_.x - startRect_.left, startPoint_.y - startRect_.top};
     if (const auto monitors = MixedMonitors(); !monitors.empty()) {
-      if (const auto at = movedOrigin(p, grab, startRect_.size(), form_.boundsRect().topLeft(),
-                                      monitors))
+      if (const auto at =
+              movedOrigin(p, grab, startRect_.size(), form_.boundsRect().topLeft(), monitors))
         r = gfx::OffsetRect(startRect_, at->x - startRect_.left, at->y - startRect_.top);
     }
     form_.perform(WM_MOVING, 0, ToParam(&r));

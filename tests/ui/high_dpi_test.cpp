@@ -183,8 +183,7 @@ TEST(HighDpi, ACaptionDragKeepsTheGrabbedPointUnderThePointerAcrossRatios) {
     }
   }
   // On one monitor, at any ratio, the window follows the plain difference.
-  const auto at =
-      Loop::movedOrigin({300, 300}, {20, 10}, size, {0, 0}, {{{0, 0, 640, 800}, 2.0}});
+  const auto at = Loop::movedOrigin({300, 300}, {20, 10}, size, {0, 0}, {{{0, 0, 640, 800}, 2.0}});
   ASSERT_TRUE(at.has_value());
   EXPECT_EQ(at->x, 280);
   EXPECT_EQ(at->y, 290);

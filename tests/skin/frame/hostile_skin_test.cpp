@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "difference_box.h"
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/package_stream.h"
@@ -496,14 +497,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileSkinTest, ::testing::ValuesIn(kHostileSkin
                            return n;
                          });
 
-// The device pixels where two pictures of the same frame differ, as a box.
-QRect DifferenceBox(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  QRect box;
-  for (int y = 0; y < a.deviceHeight(); ++y)
-    for (int x = 0; x < a.deviceWidth(); ++x)
-      if (a.row(y)[x] != b.row(y)[x]) box |= QRect(x, y, 1, 1);
-  return box;
-}
+using frametest::DifferenceBox;
 
 // A caption font that no font provides, at heights from nothing to far
 // more than the caption bar holds, painted at ratio 2: whatever font the
@@ -512,9 +506,12 @@ TEST(HostileCaptionFont, StaysInsideTheCaptionAtRatioTwo) {
   const struct {
     const char* name;
     int height;
-  } cases[] = {{"No Such Family Anywhere", 15}, {"No Such Family Anywhere", 0},
-               {"No Such Family Anywhere", 1},  {"No Such Family Anywhere", -1},
-               {"No Such Family Anywhere", 500}, {"No Such Family Anywhere", -500},
+  } cases[] = {{"No Such Family Anywhere", 15},
+               {"No Such Family Anywhere", 0},
+               {"No Such Family Anywhere", 1},
+               {"No Such Family Anywhere", -1},
+               {"No Such Family Anywhere", 500},
+               {"No Such Family Anywhere", -500},
                {"", 500}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.height));
