@@ -74,8 +74,8 @@ def long_caption_on_console(s, console):
     opened from the function list's second menu, becomes its caption; the
     caption's text ends before the caption buttons, which stay as they were,
     and is drawn at ratio 2."""
+    s.wait_request("left.jsp", timeout=30)
     s.wait_request("teacher_default.jsp", timeout=30)
-    wait_until(lambda: console.title().startswith("教师首页"), 20, "the console's start page")
     s.park_pointer()
     before = s.settled_screenshot("ratio-2-console", 30)
     console.click_client(*SECOND_MENU)
