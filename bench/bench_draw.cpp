@@ -1,6 +1,7 @@
 // Speed of composition, frame regions and image effects at 1920 x 1080,
 // each with its baseline in the same run: memcpy of the same bytes, and
-// Qt's own nine-part pixmap drawing for the nine-part image.
+// Qt's own nine-part pixmap drawing for the nine-part image; and of the
+// code-drawn glyphs at device pixel ratios 1 and 2.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 
 #include "skin/draw/effect_bmp.h"
 #include "skin/draw/frame_image.h"
+#include "skin/draw/glyphs.h"
 #include "skin/draw/mask_region.h"
 
 #ifdef KAVRO_BENCH_QT_BORDER_PIXMAP
@@ -192,6 +194,44 @@ void BM_BlendWith_1920x1080(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BlendWith_1920x1080);
+
+// The code-drawn glyphs of a caption's buttons and a menu's pointers, at
+// device pixel ratio 1 and 2 (the argument): the glyph set is drawn over a
+// cleared 96 x 16 strip each time, the clearing being the baseline
+// (BM_GlyphStripClear) in the same run.
+void PaintGlyphSet(gfx::Canvas& c) {
+  skin::PaintCross(c, 1, 2, gfx::kBlack);
+  skin::PaintWindowBox(c, 13, 2, gfx::kBlack);
+  skin::PaintTwoBoxes(c, 25, 2, gfx::kBlack);
+  skin::PaintMinimizeBars(c, 37, 2, gfx::kBlack);
+  skin::PaintTriangleUp(c, 49, 2, gfx::kBlack);
+  skin::PaintTriangleDown(c, 61, 2, gfx::kBlack);
+  skin::PaintTick(c, 73, 2, gfx::kBlack);
+  skin::PaintPointer(c, {82, 0, 92, 10}, gfx::kBlack, skin::kPointDown);
+  skin::PaintPointer(c, {82, 6, 92, 16}, gfx::kBlack, skin::kPointRight);
+}
+
+void BM_GlyphStripClear(benchmark::State& state) {
+  Bitmap b(96, 16, static_cast<double>(state.range(0)));
+  for (auto _ : state) {
+    b.fill(gfx::kWhite);
+    benchmark::DoNotOptimize(b.row(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_GlyphStripClear)->Arg(1)->Arg(2);
+
+void BM_CaptionGlyphs(benchmark::State& state) {
+  Bitmap b(96, 16, static_cast<double>(state.range(0)));
+  for (auto _ : state) {
+    b.fill(gfx::kWhite);
+    gfx::Canvas c(b);
+    PaintGlyphSet(c);
+    benchmark::DoNotOptimize(b.row(0));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_CaptionGlyphs)->Arg(1)->Arg(2);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // button and the small drawings of the default look.
 #include "skin/controls/button_layout.h"
 
+#include "skin/draw/glyphs.h"
 #include "skin/frame/default_frame_metrics.h"
 
 namespace skin {
@@ -118,9 +119,7 @@ void DrawDefaultButtonFace(gfx::Canvas& canvas, const gfx::Rect& r, DefaultButto
 void DrawDropDownArrow(gfx::Canvas& canvas, const gfx::Rect& r, gfx::Color color) {
   const int cx = r.left + r.width() / 2;
   const int cy = r.top + r.height() / 2;
-  canvas.fillRect({cx - 2, cy, cx + 3, cy + 1}, color);
-  canvas.fillRect({cx - 1, cy + 1, cx + 2, cy + 2}, color);
-  canvas.fillRect({cx, cy + 2, cx + 1, cy + 3}, color);
+  PaintArrowHead(canvas, {cx, cy + 2}, 3, kPointDown, color);
 }
 
 }  // namespace skin

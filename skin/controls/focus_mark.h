@@ -5,7 +5,13 @@
 // alike, whatever picture the face was drawn from. A control that draws no
 // face of its own (a transparent one: its parent shows through) gives the
 // picture beneath it, and each dot is judged by what is really seen there.
+//
+// On a bitmap of more than one device pixel per pixel the dots are single
+// device pixels one device pixel apart, as desktop toolkits draw the mark at
+// high density, on the outermost device pixels of the frame.
 #pragma once
+
+#include <vector>
 
 #include "ui/graphics/bitmap.h"
 #include "ui/graphics/canvas.h"
@@ -22,6 +28,11 @@ gfx::Rect FocusMarkRect(const gfx::Rect& face);
 
 // The dot colour that stands out from a pixel of the face.
 gfx::Color FocusMarkColorOver(gfx::Color face);
+
+// The device pixels of a dotted outline of r on bitmap b at one dot per two
+// device pixels: the top and bottom device rows from the left-top corner on,
+// and the side columns between them. Only pixels inside the bitmap.
+std::vector<gfx::Point> DottedOutlineDevicePixels(const gfx::Bitmap& b, const gfx::Rect& r);
 
 // Draws the mark into a face already painted on the canvas: every second
 // pixel of the frame's outline, starting at its top-left corner.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "skin/draw/glyphs.h"
+
 namespace skin {
 
 void PaintPanelArrow(gfx::Canvas& canvas, const gfx::Rect& area, gfx::Color color,
@@ -11,21 +13,19 @@ void PaintPanelArrow(gfx::Canvas& canvas, const gfx::Rect& area, gfx::Color colo
   const int cy = area.top + area.height() / 2;
   canvas.setPenColor(color);
   canvas.setPenWidth(1);
-  for (int i = 0; i < 4; ++i) {
-    switch (arrow) {
-      case PanelArrow::Up:
-        canvas.line({cx - i, cy - 2 + i}, {cx + i + 1, cy - 2 + i});
-        break;
-      case PanelArrow::Down:
-        canvas.line({cx - 3 + i, cy - 1 + i}, {cx + 4 - i, cy - 1 + i});
-        break;
-      case PanelArrow::Left:
-        canvas.line({cx - 2 + i, cy - i}, {cx - 2 + i, cy + i + 1});
-        break;
-      case PanelArrow::Right:
-        canvas.line({cx - 1 + i, cy - 3 + i}, {cx - 1 + i, cy + 4 - i});
-        break;
-    }
+  switch (arrow) {
+    case PanelArrow::Up:
+      PaintArrowHead(canvas, {cx, cy - 2}, 4, kPointUp, color);
+      break;
+    case PanelArrow::Down:
+      PaintArrowHead(canvas, {cx, cy + 2}, 4, kPointDown, color);
+      break;
+    case PanelArrow::Left:
+      PaintArrowHead(canvas, {cx - 2, cy}, 4, kPointLeft, color);
+      break;
+    case PanelArrow::Right:
+      PaintArrowHead(canvas, {cx + 2, cy}, 4, kPointRight, color);
+      break;
   }
 }
 

@@ -10,9 +10,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
+#include "skin/draw/glyphs.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
 #include "ui/accessibility.h"
@@ -38,10 +40,15 @@ gfx::Rect OrRect(const gfx::Rect& r, const gfx::Rect& fallback) {
 void DrawDownArrow(gfx::Bitmap& b, const gfx::Rect& r, gfx::Color c, int dy = 0) {
   const int cx = r.left + r.width() / 2;
   const int cy = r.top + r.height() / 2 - 1 + dy;
-  for (int i = 0; i < 4; ++i) b.fillRect({cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1}, c);
+  gfx::Canvas canvas(b);
+  PaintArrowHead(canvas, {cx, cy + 3}, 4, kPointDown, c);
 }
 
 void DrawFocusRect(gfx::Bitmap& b, const gfx::Rect& r) {
+  if (b.ratio() > 1.0) {
+    for (const gfx::Point d : DottedOutlineDevicePixels(b, r)) b.row(d.y)[d.x] = gfx::kBlack.toPixel();
+    return;
+  }
   for (int x = r.left; x < r.right; x += 2) {
     b.setPixel(x, r.top, gfx::kBlack);
     b.setPixel(x, r.bottom - 1, gfx::kBlack);

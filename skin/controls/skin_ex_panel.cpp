@@ -316,14 +316,8 @@ void TbsSkinExPanel::drawDefaultButton(gfx::Canvas& canvas, int index) {
   const int cx = b.rect.left + b.rect.width() / 2 + shift;
   const int cy = b.rect.top + b.rect.height() / 2 + shift;
   if (index == kCloseButton) {
-    canvas.setPenColor(gfx::kBlack);
     canvas.setPenWidth(1);
-    const int x = cx - 5;
-    const int y = cy - 5;
-    canvas.line({x + 1, y + 1}, {x + 9, y + 9});
-    canvas.line({x + 9, y + 1}, {x + 1, y + 9});
-    canvas.line({x + 2, y + 1}, {x + 10, y + 9});
-    canvas.line({x + 8, y + 1}, {x + 0, y + 9});
+    PaintCross(canvas, cx - 5, cy - 5, gfx::kBlack);
     return;
   }
   PanelArrow arrow = PanelArrow::Up;

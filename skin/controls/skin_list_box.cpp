@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "skin/controls/focus_mark.h"
 #include "skin/controls/list_box_layout.h"
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
@@ -25,6 +26,10 @@ gfx::Rect OrRect(const gfx::Rect& r, const gfx::Rect& fallback) {
 // A dotted one-pixel outline, the look of a focus rectangle.
 void DrawFocusRect(gfx::Bitmap& b, const gfx::Rect& r, gfx::Color c) {
   if (gfx::IsNullRect(r)) return;
+  if (b.ratio() > 1.0) {
+    for (const gfx::Point d : DottedOutlineDevicePixels(b, r)) b.row(d.y)[d.x] = c.toPixel();
+    return;
+  }
   for (int x = r.left; x < r.right; x += 2) {
     if (x >= 0 && x < b.width()) {
       if (r.top >= 0 && r.top < b.height()) b.setPixel(x, r.top, c);

@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "skin/data/control_data.h"
 #include "skin/draw/strip_image.h"
@@ -22,6 +25,27 @@ gfx::Rect OrIfNull(const gfx::Rect& r, const gfx::Rect& other) {
 }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+// The outline of a mark square with corners rounded by circles of the
+// radius, for drawing it smoothly at device resolution: the shape the rows
+// of RoundedRowInset follow at one pixel per pixel.
+std::vector<gfx::PointF> RoundedSquare(const gfx::Rect& r, int radius) {
+  const double rr = radius;
+  const struct {
+    double cx, cy, from;  // corner circle's centre, first angle
+  } corners[] = {{r.right - rr, r.top + rr, -std::numbers::pi / 2},
+                 {r.right - rr, r.bottom - rr, 0},
+                 {r.left + rr, r.bottom - rr, std::numbers::pi / 2},
+                 {r.left + rr, r.top + rr, std::numbers::pi}};
+  std::vector<gfx::PointF> outline;
+  constexpr int kSteps = 8;  // per quarter circle
+  for (const auto& c : corners)
+    for (int i = 0; i <= kSteps; ++i) {
+      const double a = c.from + i * (std::numbers::pi / 2) / kSteps;
+      outline.push_back({c.cx + rr * std::cos(a), c.cy + rr * std::sin(a)});
+    }
+  return outline;
+}
 
 }  // namespace
 
@@ -207,6 +231,10 @@ void TbsSkinPasswordEdit::drawMarks(gfx::Bitmap& bitmap) {
         // low box lose their corner pixels), drawn row by row so that
         // they stay symmetric.
         const int radius = (std::min(sq.width(), sq.height()) + 3) / 4;
+        if (canvas.bitmap().ratio() > 1.0) {
+          canvas.fillSmooth({RoundedSquare(sq, radius)}, col, sq);
+          break;
+        }
         for (int y = 0; y < sq.height(); ++y) {
           const int in = RoundedRowInset(y, sq.height(), radius);
           canvas.fillRect({sq.left + in, sq.top + y, sq.right - in, sq.top + y + 1}, col);

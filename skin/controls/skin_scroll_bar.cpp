@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "skin/data/control_data.h"
+#include "skin/draw/glyphs.h"
 #include "skin/draw/strip_image.h"
 #include "skin/draw/tiling.h"
 #include "ui/accessibility.h"
@@ -28,16 +29,13 @@ gfx::Rect OrRect(const gfx::Rect& r, const gfx::Rect& fallback) {
 void DrawArrow(gfx::Bitmap& b, const gfx::Rect& r, bool vertical, bool up, gfx::Color c) {
   const int cx = r.left + r.width() / 2;
   const int cy = r.top + r.height() / 2;
-  for (int i = 0; i < 4; ++i) {
-    const int half = 3 - i;
-    // The wide row lies nearest the far side, the point towards the button's direction.
-    const int along = up ? 1 - i : -2 + i;
-    if (vertical) {
-      b.fillRect({cx - half, cy + along, cx + half + 1, cy + along + 1}, c);
-    } else {
-      b.fillRect({cx + along, cy - half, cx + along + 1, cy + half + 1}, c);
-    }
-  }
+  // The wide row lies one pixel past the centre on the far side, the point
+  // towards the button's direction.
+  gfx::Canvas canvas(b);
+  if (vertical)
+    PaintArrowHead(canvas, {cx, up ? cy - 2 : cy + 1}, 4, up ? kPointUp : kPointDown, c);
+  else
+    PaintArrowHead(canvas, {up ? cx - 2 : cx + 1, cy}, 4, up ? kPointLeft : kPointRight, c);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "skin/data/control_data.h"
 #include "skin/draw/effect_bmp.h"
+#include "skin/draw/glyphs.h"
 #include "skin/draw/tiling.h"
 #include "skin/frame/default_frame_metrics.h"
 #include "ui/graphics/canvas.h"
@@ -31,21 +32,19 @@ void DrawArrow(gfx::Canvas& c, const gfx::Rect& r, int direction, gfx::Color col
   const int cx = r.left + r.width() / 2;
   const int cy = r.top + r.height() / 2;
   const int s = std::max(1, std::min(3, std::min(r.width(), r.height()) / 4));
-  for (int i = 0; i <= s; ++i) {
-    switch (direction) {
-      case 0:
-        for (int y = cy - i; y <= cy + i; ++y) c.setPixel(cx - s + i, y, color);
-        break;
-      case 1:
-        for (int y = cy - i; y <= cy + i; ++y) c.setPixel(cx + s - i, y, color);
-        break;
-      case 2:
-        for (int x = cx - i; x <= cx + i; ++x) c.setPixel(x, cy - s + i, color);
-        break;
-      default:
-        for (int x = cx - i; x <= cx + i; ++x) c.setPixel(x, cy + s - i, color);
-        break;
-    }
+  switch (direction) {
+    case 0:
+      PaintArrowHead(c, {cx - s, cy}, s + 1, kPointLeft, color);
+      break;
+    case 1:
+      PaintArrowHead(c, {cx + s, cy}, s + 1, kPointRight, color);
+      break;
+    case 2:
+      PaintArrowHead(c, {cx, cy - s}, s + 1, kPointUp, color);
+      break;
+    default:
+      PaintArrowHead(c, {cx, cy + s}, s + 1, kPointDown, color);
+      break;
   }
 }
 

@@ -4,6 +4,14 @@
 //
 // Every glyph is drawn with one-pixel lines that end one pixel short of
 // their end point; (x, y) is the glyph's left-top corner.
+//
+// On a canvas of more than one device pixel per pixel the slanted and
+// pointed glyphs (arrow heads, the check mark, the crosses) are filled as
+// anti-aliased shapes at device resolution, with the outline of their
+// one-pixel pattern: each row or column of the pattern is the shape's cut
+// through that row's centre. Straight glyphs (boxes, bars, bevel lines) stay
+// whole picture pixels, which are whole device pixels meeting the scaled
+// skin pictures without seams.
 #pragma once
 
 #include "ui/graphics/bitmap.h"
@@ -18,6 +26,12 @@ void DrawGlyphCell(gfx::Canvas& canvas, int x, int y, int k, int n, const gfx::B
 
 // Directions of PaintPointer.
 enum PointerDirection { kPointLeft = 1, kPointRight = 2, kPointUp = 3, kPointDown = 4 };
+
+// A solid arrow head: rows of 1, 3, 5, ... pixels, `rows` of them, the
+// one-pixel row at apex and the head pointing in direction (away from the
+// wider rows). Every pointer and scroll arrow of the default looks is one.
+void PaintArrowHead(gfx::Canvas& canvas, gfx::Point apex, int rows, int direction,
+                    gfx::Color color);
 
 // A solid triangle of rows of 1, 3, 5 and 7 pixels centred in rect.
 void PaintPointer(gfx::Canvas& canvas, const gfx::Rect& rect, gfx::Color color, int direction);

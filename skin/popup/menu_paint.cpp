@@ -2,7 +2,10 @@
 #include "skin/popup/menu_paint.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string_view>
+#include <vector>
 
 #include "skin/draw/effect_bmp.h"
 #include "skin/draw/frame_image.h"
@@ -65,12 +68,23 @@ bool PaintFrameItemGlyph(gfx::Canvas& canvas, std::string_view name, int x, int 
 // A right-pointing triangle of four columns, seven pixels high, at (x, y).
 void PaintSubmenuArrow(gfx::Canvas& canvas, int x, int y, gfx::Color color) {
   canvas.setPenColor(color);
-  for (int i = 0; i <= 3; ++i) canvas.line({x + i, y + i}, {x + i, y + 7 - i});
+  PaintArrowHead(canvas, {x + 3, y + 3}, 4, kPointRight, color);
 }
 
 void PaintRadioCircle(gfx::Canvas& canvas, int x, int y, gfx::Color color) {
   canvas.setPenColor(color);
   canvas.setBrushColor(color);
+  if (canvas.bitmap().ratio() > 1.0) {
+    // At high density a smooth disc filling the same square.
+    const double r = kRadioSize / 2.0;
+    std::vector<gfx::PointF> disc;
+    for (int i = 0; i < 36; ++i) {
+      const double a = i * std::numbers::pi / 18;
+      disc.push_back({x + r + r * std::cos(a), y + r + r * std::sin(a)});
+    }
+    canvas.fillSmooth({disc}, color, {x, y, x + kRadioSize, y + kRadioSize});
+    return;
+  }
   canvas.ellipse({x, y, x + kRadioSize, y + kRadioSize});
 }
 

@@ -4,10 +4,13 @@
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/font_height.h"
 
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QRegion>
 
 #include "ui/graphics/qt_convert.h"
 
@@ -104,6 +107,42 @@ void Canvas::polygon(const std::vector<Point>& points) {
   for (const Point& pt : points) poly << toQPoint(pt);
   setShapeTools(p, penWidth_);
   p.drawPolygon(poly);
+}
+
+void Canvas::fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c,
+                        const Rect& within) {
+  if (target_.empty() || polygons.empty() || IsNullRect(within)) return;
+  const auto device = [this](double v) {
+    const double whole = std::floor(v);
+    const int i = static_cast<int>(whole);
+    const int from = target_.toDevice(i);
+    return from + (v - whole) * (target_.toDevice(i + 1) - from);
+  };
+  QPainterPath path;
+  path.setFillRule(Qt::WindingFill);
+  for (const std::vector<PointF>& polygon : polygons) {
+    if (polygon.size() < 3) continue;
+    QPolygonF q;
+    for (const PointF& pt : polygon) q << QPointF(device(pt.x), device(pt.y));
+    path.addPolygon(q);
+    path.closeSubpath();
+  }
+  QPainter p(&target_.image());
+  // Device pixels: the painter's own scaling (x * ratio) would not meet the
+  // rounded pixel edges of fills and copies at fractional ratios.
+  const double ratio = target_.image().devicePixelRatio();
+  p.scale(1.0 / ratio, 1.0 / ratio);
+  const std::vector<Rect> parts = clipRegion().intersected(Region(within)).rects();
+  if (parts.empty()) return;
+  if (parts.size() == 1) {
+    p.setClipRect(toQRect(target_.toDevice(parts.front())));  // the usual case, and cheaper
+  } else {
+    QRegion deviceClip;
+    for (const Rect& part : parts) deviceClip += toQRect(target_.toDevice(part));
+    p.setClipRegion(deviceClip);
+  }
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillPath(path, toQColor(c));
 }
 
 void Canvas::rectangle(const Rect& r) {

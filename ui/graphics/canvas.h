@@ -5,7 +5,9 @@
 //   r.bottom - 1 are the last pixels) and fills the inside with the brush;
 // - frameRect outlines r with a colour, fillRect fills r with the brush;
 // - clipping narrows with excludeClipRect and intersectClipRect.
-// No antialiasing anywhere: skins are pixel art.
+// No antialiasing at one device pixel per pixel: skins are pixel art. On a
+// bitmap of higher density, small slanted glyphs may be filled as smooth
+// shapes at device resolution (fillSmooth).
 #pragma once
 
 #include <string>
@@ -20,6 +22,13 @@ class QPainter;
 namespace gfx {
 
 enum class BrushStyle { Solid, Clear };
+
+// A point between pixel corners: (x, y) is a pixel's left-top corner,
+// (x + 0.5, y + 0.5) its centre.
+struct PointF {
+  double x = 0;
+  double y = 0;
+};
 
 // Flags of drawText, after the classic text-drawing flags.
 enum TextFlags : unsigned {
@@ -80,6 +89,12 @@ class Canvas {
   void frameRect(const Rect& r, Color c);       // one-pixel outline inside r
   void setPixel(int x, int y, Color c);
   Color pixel(int x, int y) const;
+  // Fills the union of the polygons (in picture pixels) with c, anti-aliased
+  // at the bitmap's device resolution, inside `within` and the clip. A picture
+  // coordinate v lands at device coordinate D(v) between whole pixels
+  // (linear between D(floor v) and D(floor v + 1)), so the shape keeps to
+  // the device pixels its picture pixels cover, also at fractional ratios.
+  void fillSmooth(const std::vector<std::vector<PointF>>& polygons, Color c, const Rect& within);
 
   // Copies from another bitmap, through the clip (plain copy when the sizes
   // match, nearest-neighbour scale otherwise).

@@ -295,4 +295,66 @@ TEST(FocusMark, EachDotFollowsItsOwnPixelAndATinyFaceGetsNone) {
   EXPECT_EQ(skin::FocusMarkRect({0, 0, 8, 8}), (gfx::Rect{3, 3, 5, 5}));
 }
 
+TEST(FocusMark, AtHighDensityDotsAreSingleDevicePixelsOnePixelApart) {
+  // Face 12 x 10, frame {3, 3, 9, 7}; picture pixel v starts at device pixel
+  // round(v * ratio). The mark runs on the frame's outermost device pixels.
+  const struct {
+    double ratio;
+    int left, top, right, bottom;  // device pixels of the outline, inclusive
+  } rows[] = {
+      {2.0, 6, 6, 17, 13},   // 3 * 2, 3 * 2, 9 * 2 - 1, 7 * 2 - 1
+      {1.5, 5, 5, 13, 10},   // round(4.5), round(4.5), round(13.5) - 1, round(10.5) - 1
+      {3.0, 9, 9, 26, 20},
+  };
+  const gfx::Color light = gfx::Color::rgb(192, 192, 192), dark = gfx::kNavy;
+  for (const auto& r : rows) {
+    for (const gfx::Color face : {light, dark}) {
+      SCOPED_TRACE(std::to_string(r.ratio) + (face == dark ? " dark" : " light"));
+      const gfx::Color dot = face == dark ? gfx::kWhite : gfx::kBlack;
+      gfx::Bitmap bmp(12, 10, r.ratio);
+      gfx::Canvas canvas(bmp);
+      canvas.fillRect(bmp.rect(), face);
+      skin::DrawFocusMark(canvas, bmp.rect());
+      const auto isDot = [&r](int x, int y) {
+        const bool onRow = (y == r.top || y == r.bottom) && x >= r.left && x <= r.right &&
+                           (x - r.left) % 2 == 0;
+        const bool onSide = (x == r.left || x == r.right) && y > r.top + 1 && y < r.bottom &&
+                            (y - r.top) % 2 == 0;
+        return onRow || onSide;
+      };
+      int dots = 0;
+      for (int y = 0; y < bmp.deviceHeight(); ++y)
+        for (int x = 0; x < bmp.deviceWidth(); ++x) {
+          const gfx::Color seen = gfx::Color::fromPixel(bmp.row(y)[x]);
+          ASSERT_EQ(seen, isDot(x, y) ? dot : face) << x << "," << y;
+          dots += isDot(x, y);
+        }
+      EXPECT_GT(dots, 12);
+    }
+  }
+}
+
+TEST(FocusMark, AtHighDensityKeepsToTheClipAndJudgesWhatIsSeenBeneath) {
+  // Left half clipped away: no dot lands on device pixels below 12.
+  gfx::Bitmap bmp(12, 10, 2.0);
+  gfx::Canvas canvas(bmp);
+  canvas.fillRect(bmp.rect(), gfx::kWhite);
+  canvas.excludeClipRect({0, 0, 6, 10});
+  skin::DrawFocusMark(canvas, bmp.rect());
+  for (int y = 0; y < bmp.deviceHeight(); ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(bmp.row(y)[x], gfx::kWhite.toPixel()) << x << "," << y;
+  EXPECT_EQ(bmp.row(6)[12], gfx::kBlack.toPixel());
+  EXPECT_EQ(bmp.row(6)[13], gfx::kWhite.toPixel());
+
+  // A transparent control over a navy picture: the dots are white.
+  gfx::Bitmap top = gfx::Bitmap::Transparent(12, 10, 2.0);
+  gfx::Bitmap beneath(20, 20);
+  beneath.fill(gfx::kNavy);
+  gfx::Canvas over(top);
+  skin::DrawFocusMark(over, top.rect(), beneath, {4, 4});
+  EXPECT_EQ(top.row(6)[6], gfx::kWhite.toPixel());
+  EXPECT_EQ(top.row(6)[8], gfx::kWhite.toPixel());
+  EXPECT_EQ(top.row(6)[7] >> 24, 0u);  // between dots nothing is drawn
+}
+
 }  // namespace
