@@ -1,6 +1,5 @@
 // The application object and its hint mechanism.
 #include "ui/application.h"
-#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +12,7 @@
 
 #include "ui/form.h"
 #include "ui/graphics/font.h"
+#include "ui/graphics/font_height.h"
 #include "ui/graphics/qt_convert.h"
 #include "ui/message_translator.h"
 #include "ui/monitor.h"

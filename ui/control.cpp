@@ -1,7 +1,6 @@
 // Controls: placement, visibility, procedure and hooks, timers, capture and
 // the properties every control shares.
 #include "ui/control.h"
-#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "ui/application.h"
 #include "ui/control_widget.h"
 #include "ui/form.h"
+#include "ui/graphics/font_height.h"
 #include "ui/graphics/qt_convert.h"
 #include "ui/message_translator.h"
 #include "ui/win_control.h"

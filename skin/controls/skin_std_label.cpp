@@ -1,7 +1,6 @@
 // The std and text labels: font rule, text placement, embossed disabled
 // text and automatic sizing.
 #include "skin/controls/skin_std_label.h"
-#include "ui/graphics/font_height.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "skin/data/control_data.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
+#include "ui/graphics/font_height.h"
 #include "ui/form.h"
 #include "ui/message.h"
 

@@ -2,7 +2,6 @@
 // are plotted here so that their pixels are exact; curves, polygons and text
 // go through QPainter with antialiasing off for shapes.
 #include "ui/graphics/canvas.h"
-#include "ui/graphics/font_height.h"
 
 #include <cmath>
 
@@ -12,6 +11,7 @@
 #include <QPolygon>
 #include <QRegion>
 
+#include "ui/graphics/font_height.h"
 #include "ui/graphics/qt_convert.h"
 
 namespace gfx {
