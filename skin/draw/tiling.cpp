@@ -210,9 +210,14 @@ void TileVertically(Bitmap& dst, int s, int e, int left, int right, const Bitmap
     const int w = right - left;
     const Rows toRows(dst);
     const ConstRows fromRows(src);
+    // Each row of a side border in a wide window lies on lines of its own,
+    // further apart than the processor follows by itself: the lines a few
+    // rows ahead are asked for while this one is written.
+    constexpr int kAhead = 8;
     for (int y = s, k = 0; y < e; ++y, k = k + 1 == d ? 0 : k + 1) {
       const std::uint32_t* from = fromRows[piece.top + k] + piece.left;
       std::uint32_t* to = toRows[y] + left;
+      if (y + kAhead < e) __builtin_prefetch(toRows[y + kAhead] + left, 1);
       // Side borders are a few pixels wide: a call per row would cost more
       // than the copy.
       if (w <= 16)
