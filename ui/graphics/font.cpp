@@ -157,13 +157,16 @@ int EmPixelSize(const Font& font) {
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return cell;
   const std::string style{font.bold ? 'b' : '-', font.italic ? 'i' : '-'};
   std::string key = font.name + '\0' + style + std::to_string(cell);
-  // Names mapped onto one face share what was measured of its proportions.
-  std::string face = std::string(MappedFace(font.name)) + '\0' + style;
   HeightCache& cache = Cache();
-  double ratio = kTypicalCellRatio;
   {
     const std::lock_guard<std::mutex> hold(cache.lock);
     if (auto it = cache.emSizes.find(key); it != cache.emSizes.end()) return it->second;
+  }
+  // Names mapped onto one face share what was measured of its proportions.
+  std::string face = std::string(MappedFace(font.name)) + '\0' + style;
+  double ratio = kTypicalCellRatio;
+  {
+    const std::lock_guard<std::mutex> hold(cache.lock);
     if (auto it = cache.ratios.find(face); it != cache.ratios.end()) ratio = it->second;
   }
   const int px = EmSizeForCell(BaseQFont(font), cell, ratio);
