@@ -209,6 +209,14 @@ ControlWidget::ControlWidget(Control* control, Role role, QWidget* parent, Qt::W
     : QWidget(parent, flags), control_(control), role_(role) {}
 
 bool ControlWidget::event(QEvent* e) {
+  if (e->type() == QEvent::ScreenChangeInternal && isWindow() && !mask().isEmpty()) {
+    // The window system holds a window's shape in device pixels, converted
+    // with the ratio of the screen the window was on when it was set. Moved
+    // to a screen of another ratio, the window is resized to it but its
+    // shape is not: set it again, now converted with the new screen's ratio
+    // (the widget keeps an unchanged shape and would not pass it on).
+    if (QWindow* window = windowHandle()) window->setMask(mask());
+  }
   if (control_) {
     // The event loop boundary: an exception must not unwind through Qt, so
     // whatever a procedure lets escape goes to the application's handler

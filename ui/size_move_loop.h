@@ -7,6 +7,9 @@
 // WM_EXITSIZEMOVE when the button is released or the loop is cancelled.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "ui/graphics/geometry.h"
 #include "ui/message.h"
 
@@ -32,6 +35,26 @@ class SizeMoveLoop {
   static gfx::Rect proposedRect(const gfx::Rect& start, int code, int dx, int dy,
                                 const MinMaxInfo& limits);
   static int sizingEdge(int code);
+
+  // A monitor as the window system places it: its rectangle in screen
+  // coordinates and its device pixels per pixel. Screen coordinates run on
+  // at each monitor's own ratio from its top left corner, so they jump
+  // where monitors of different ratios meet.
+  struct Monitor {
+    gfx::Rect rect;
+    double ratio = 1.0;
+  };
+  // The top left corner of a window of the given size moved so that its
+  // point grab (from its top left corner) lies under the pointer at p: on
+  // the monitor that will show the window (the one its middle falls on,
+  // in device pixels, the pointer's own first), converted with that
+  // monitor's ratio. Where the window's middle would fall on one monitor
+  // at the other's ratio and the other way round, it stays on the monitor
+  // that holds it now (its corner at current) with its middle at that
+  // monitor's edge. Nothing when no monitor holds p or the window's middle.
+  static std::optional<gfx::Point> movedOrigin(gfx::Point p, gfx::Point grab, gfx::Size size,
+                                               gfx::Point current,
+                                               const std::vector<Monitor>& monitors);
 
  private:
   Form& form_;

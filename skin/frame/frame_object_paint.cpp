@@ -248,8 +248,14 @@ void TbsSkinCaptionObject::Paint(gfx::Canvas& canvas, bool) {
     return;
   }
   if (gfx::IsNullRect(activeSkinRect) || (!active && !morphing)) {
+    // Straight onto the frame: a font taller or wider than the caption (a
+    // skin's, or the one the platform falls back to) must not spill over
+    // the borders and buttons around it.
+    const gfx::Region clip = canvas.clipRegion();
+    canvas.intersectClipRect(ObjectRect);
     DrawCaptionText(canvas, ctx.captionText, text, ObjectRect.topLeft(), *data, active,
                     activePicture);
+    canvas.setClipRegion(clip);
     return;
   }
   gfx::Bitmap image = active ? activeImage() : normalImage();

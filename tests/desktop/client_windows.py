@@ -35,9 +35,10 @@ COURSE = {
 }
 
 
-def login_window(s, skin=0, timeout=60):
-    """The login window once it is on the screen."""
-    return s.wait_window("^进入教室", timeout, skin=skin)
+def login_window(s, skin=0, timeout=60, ratio=1):
+    """The login window once it is on the screen (``ratio``: the client's
+    device pixels per pixel of its forms)."""
+    return s.wait_window("^进入教室", timeout, skin=skin, ratio=ratio)
 
 
 def unfold_advanced(s, login):
@@ -95,7 +96,7 @@ def log_in(s, login):
     type_classroom(s, login)
     login.click_client(*LOGIN["enter"])
     s.wait_request("LoginAction.do?p0=1")
-    return s.wait_window("^课程列表", 30, skin=login.skin)
+    return s.wait_window("^课程列表", 30, skin=login.skin, ratio=login.ratio)
 
 
 def enter_class(s, course):
@@ -106,7 +107,7 @@ def enter_class(s, course):
     time.sleep(0.3)
     course.click_client(*COURSE["enter_class"])
     s.wait_request("LoginAction.do?p0=2")
-    return s.wait_big_window(1000, 40, skin=course.skin)
+    return s.wait_big_window(1000, 40, skin=course.skin, ratio=course.ratio)
 
 
 def wait_settled_window(s, window, timeout=20):

@@ -4,7 +4,14 @@ driven with real X input as a teacher would drive it.
 
 Standard library only; the X side goes through the programs Xvfb, the window
 manager (openbox, icewm, KWin, mutter or xfwm4; WINDOW_MANAGERS), xdotool,
-xprop, xmessage, wmctrl and ImageMagick's import and convert.
+xprop, xmessage, wmctrl, xrdb and ImageMagick's import and convert, and for
+a window's shape and the screen's RandR monitors through the X libraries
+(ctypes).
+
+A scenario that needs another desktop says so in a module-level ``DESKTOP``
+dict, the keyword arguments of ``Session``: ``screen=(2560, 1600)`` for a
+larger screen, ``monitors=[("LEFT", Rect(0, 0, 1280, 1600)), ...]`` to split
+it into RandR monitors (which QT_SCREEN_SCALE_FACTORS can name).
 
 A scenario is one file in scenarios/ with a function ``run(s)`` that gets a
 ``Session``. Everything the session starts is stopped when the scenario ends,
@@ -36,6 +43,7 @@ Run one by hand: python3 run_scenario.py --wm openbox --bin build/bin
 from __future__ import annotations
 
 import configparser
+import ctypes
 import json
 import os
 import re
@@ -44,6 +52,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import sys
 import tempfile
 import time
 from dataclasses import dataclass
@@ -213,6 +222,25 @@ class Shot:
                 changed += 1
         return changed / total if total else 0.0
 
+    def mixed_blocks(self, rect, block, origin):
+        """How many of the ``block``×``block`` squares of ``rect``, laid on a
+        grid starting at ``origin`` (x, y), hold more than one colour. A
+        picture drawn at ratio 1 and enlarged by a whole ``block`` is made of
+        one-coloured squares on the window's grid: none is mixed; text drawn
+        at the screen's resolution mixes many."""
+        r = rect.intersect(Rect(0, 0, self.width, self.height))
+        ox, oy = origin
+        x0 = r.x + (ox - r.x) % block
+        y0 = r.y + (oy - r.y) % block
+        mixed = 0
+        for by in range(y0, r.y + r.h - block + 1, block):
+            for bx in range(x0, r.x + r.w - block + 1, block):
+                first = self.pixel(bx, by)
+                if any(self.pixel(bx + dx, by + dy) != first
+                       for dy in range(block) for dx in range(block)):
+                    mixed += 1
+        return mixed
+
     def mean_luminance(self, rect, step=2):
         """Mean of 0.299 R + 0.587 G + 0.114 B over ``rect``, 0 to 255."""
         total = 0.0
@@ -227,10 +255,13 @@ class Shot:
 class Window:
     """A top-level X window of the client, by its id."""
 
-    def __init__(self, session, wid, skin=None):
+    def __init__(self, session, wid, skin=None, ratio=1):
         self.s = session
         self.id = int(wid)
         self.skin = skin  # built-in skin drawing its frame, for client-area points
+        # Device pixels per pixel of the window's forms: the client-area
+        # points of the forms are multiplied by it on the screen.
+        self.ratio = ratio
 
     def __repr__(self):
         return f"Window(0x{self.id:x} {self.title()!r})"
@@ -266,12 +297,17 @@ class Window:
     def click_client(self, x, y, button=1):
         """A real click at x,y of the client area (the controls' places)."""
         ox, oy = self.client_origin()
-        self.click(ox + x, oy + y, button)
+        self.click((ox + x) * self.ratio, (oy + y) * self.ratio, button)
 
     def screen_point_of_client(self, x, y):
         g = self.geometry()
         ox, oy = self.client_origin()
-        return g.x + ox + x, g.y + oy + y
+        return g.x + (ox + x) * self.ratio, g.y + (oy + y) * self.ratio
+
+    def shape(self):
+        """The rectangles of the window's bounding shape, in its own device
+        pixels; [] for an unshaped window."""
+        return self.s.window_shape(self.id)
 
     def wait_gone(self, timeout=10):
         wait_until(lambda: not self.visible(), timeout, f"{self!r} to close")
@@ -284,8 +320,10 @@ class Session:
     """One scenario's desktop: Xvfb, the window manager, the classroom
     server, on demand the proxy and the client; stops them all on exit."""
 
-    def __init__(self, wm, bin_dir, artifacts):
+    def __init__(self, wm, bin_dir, artifacts, screen=(SCREEN_W, SCREEN_H), monitors=()):
         self.wm = wm
+        self.screen_w, self.screen_h = screen
+        self.monitors = list(monitors)
         self.bin_dir = os.path.abspath(bin_dir)
         self.artifacts = os.path.abspath(artifacts)
         os.makedirs(artifacts, exist_ok=True)
@@ -379,12 +417,26 @@ class Session:
     def _start_display(self):
         self.xvfb, number = self._spawn_telling(
             "xvfb", lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0",
-                                f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp"])
+                                f"{self.screen_w}x{self.screen_h}x24", "-nolisten", "tcp"])
         if not number:
             raise Failure("Xvfb did not start or did not tell its display number")
         self.display = ":" + number
         self.env["DISPLAY"] = self.display
         self.wm_env["DISPLAY"] = self.display
+        if self.monitors:
+            self._hold_monitors()
+
+    def _hold_monitors(self):
+        """Splits the screen into the session's RandR monitors, before the
+        window manager and the client look at it. Xvfb drops a monitor when
+        the client that set it disconnects: a small program sets them and
+        stays connected until the session ends."""
+        holder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "randr_monitors.py")
+        specs = [f"{name}:{r.x},{r.y},{r.w},{r.h}" for name, r in self.monitors]
+        program, line = self._spawn_telling(
+            "randr-monitors", lambda fd: [sys.executable, holder, str(fd), *specs])
+        if line != "ready" or not program.alive():
+            raise Failure(f"the RandR monitors {specs} were not set ({line!r})")
 
     def _start_wm(self):
         if self.wm not in WINDOW_MANAGERS:
@@ -515,15 +567,36 @@ class Session:
                 return dict(parser[name])
         return {}
 
-    def start_client(self, **ini):
+    def start_client(self, env=None, **ini):
         """Writes kavro.ini (server and port of the session's server, then
-        ``ini``) and starts the real client in the working folder."""
+        ``ini``) and starts the real client in the working folder, with
+        ``env`` added to its environment (QT_SCALE_FACTOR, say). A client
+        started after another one ended logs to client-2.log, ..."""
         keys = {"server": "127.0.0.1", "port": self.server_port}
         keys.update(ini)
         self.write_ini(**keys)
-        self.client = self._spawn("client", [os.path.join(self.bin_dir, "kavro-teacher")],
-                                  cwd=self.work)
+        self._clients = getattr(self, "_clients", 0) + 1
+        name = "client" if self._clients == 1 else f"client-{self._clients}"
+        self.client = self._spawn(name, [os.path.join(self.bin_dir, "kavro-teacher")],
+                                  env={**self.env, **(env or {})}, cwd=self.work)
         return self.client
+
+    def stop_client(self):
+        """Ends the running client and its helpers (TERM, then KILL)."""
+        if self.client is not None:
+            self.client.stop()
+
+    def set_xft_dpi(self, dpi):
+        """Sets the display's Xft.dpi resource, as a desktop's font settings
+        do (None removes the display's resources); clients started from now
+        on read it."""
+        if dpi is None:
+            run(["xrdb", "-remove"], env=self.env)
+            return
+        done = subprocess.run(["xrdb", "-merge"], input=f"Xft.dpi: {int(dpi)}\n".encode(),
+                              env=self.env, capture_output=True, timeout=20)
+        if done.returncode != 0:
+            raise Failure(f"xrdb failed: {done.stderr.decode(errors='replace')}")
 
     def start_other_program(self, title):
         """Another program's window (xmessage) titled ``title``, once it is
@@ -559,7 +632,12 @@ class Session:
         ids = [int(w) for w in out.split()]
         return Window(self, ids[-1]) if ids else None
 
-    def wait_window(self, title_regex, timeout=30, skin=None):
+    def window_shape(self, wid):
+        """The rectangles of a window's bounding shape (the X shape
+        extension), in its own device pixels; [] when it has no shape."""
+        return _shape_rectangles(self.display, wid)
+
+    def wait_window(self, title_regex, timeout=30, skin=None, ratio=1):
         """Waits for a visible window whose title matches; fails early when
         the client ended."""
         def look():
@@ -569,9 +647,10 @@ class Session:
             return self.find_window(title_regex)
         w = wait_until(look, timeout, f"a window titled {title_regex!r}")
         w.skin = skin
+        w.ratio = ratio
         return w
 
-    def wait_big_window(self, min_width, timeout=30, skin=None):
+    def wait_big_window(self, min_width, timeout=30, skin=None, ratio=1):
         """Waits for a visible managed window at least ``min_width`` wide."""
         def look():
             if self.client is not None and not self.client.alive():
@@ -589,6 +668,7 @@ class Session:
             return None
         w = wait_until(look, timeout, f"a window at least {min_width} wide", interval=0.2)
         w.skin = skin
+        w.ratio = ratio
         return w
 
     def root_windows_property(self, name):
@@ -599,7 +679,7 @@ class Session:
         """_NET_WORKAREA of the first desktop: the screen less the panels."""
         out = self.xprop("-root", "_NET_WORKAREA")
         values = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[-1])][:4]
-        return Rect(*values) if len(values) == 4 else Rect(0, 0, SCREEN_W, SCREEN_H)
+        return Rect(*values) if len(values) == 4 else Rect(0, 0, self.screen_w, self.screen_h)
 
     def stacking(self):
         """_NET_CLIENT_LIST_STACKING: the managed windows, bottom first."""
@@ -703,7 +783,7 @@ class Session:
         run(["import", "-silent", "-window", "root", path], env=self.env)
         rgb = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True,
                              timeout=20, check=True).stdout
-        return Shot(path, rgb, SCREEN_W, SCREEN_H)
+        return Shot(path, rgb, self.screen_w, self.screen_h)
 
     def settled_screenshot(self, name, timeout=10):
         """A screenshot once the work area stopped changing (a panel's
@@ -767,6 +847,48 @@ class Session:
     def expect(condition, message):
         if not condition:
             raise Failure(message)
+
+
+class _XRectangle(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_short), ("y", ctypes.c_short),
+                ("width", ctypes.c_ushort), ("height", ctypes.c_ushort)]
+
+
+def _shape_rectangles(display, wid):
+    """XShapeGetRectangles of the window's bounding shape on ``display``."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xext = ctypes.CDLL("libXext.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
+    # Shaped or not, x, y, width, height: of the bounding shape, then the clip.
+    extents = [ctypes.POINTER(ctypes.c_int)] * 3 + [ctypes.POINTER(ctypes.c_uint)] * 2
+    xext.XShapeQueryExtents.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + extents * 2
+    xext.XShapeGetRectangles.restype = ctypes.POINTER(_XRectangle)
+    xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ctypes.c_int)]
+    dpy = xlib.XOpenDisplay(display.encode())
+    if not dpy:
+        raise Failure(f"cannot open display {display}")
+    try:
+        ints = [ctypes.c_int() for _ in range(6)]
+        uints = [ctypes.c_uint() for _ in range(4)]
+        refs = [ctypes.byref(v) for v in ints[:3] + uints[:2] + ints[3:] + uints[2:]]
+        xext.XShapeQueryExtents(dpy, wid, *refs)
+        if not ints[0].value:  # bounding shaped: no
+            return []
+        count, ordering = ctypes.c_int(), ctypes.c_int()
+        rects = xext.XShapeGetRectangles(dpy, wid, 0, ctypes.byref(count), ctypes.byref(ordering))
+        if not rects:
+            return []
+        found = [Rect(rects[i].x, rects[i].y, rects[i].width, rects[i].height)
+                 for i in range(min(count.value, 100000))]
+        xlib.XFree(rects)
+        return found
+    finally:
+        xlib.XCloseDisplay(dpy)
 
 
 def find_line(shot, along, fixed, span, colors, side, across=()):

@@ -47,7 +47,9 @@ def main():
 
     shutil.rmtree(a.artifacts, ignore_errors=True)
     try:
-        with kavro_desktop.Session(a.wm, a.bin, a.artifacts) as s:
+        # A scenario may ask for another screen (its DESKTOP: Session's keywords).
+        desktop = getattr(module, "DESKTOP", {})
+        with kavro_desktop.Session(a.wm, a.bin, a.artifacts, **desktop) as s:
             try:
                 module.run(s)
             except BaseException:

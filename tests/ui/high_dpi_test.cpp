@@ -3,6 +3,8 @@
 // the screen's resolution. Run once per ratio (KAVRO_EXPECT_DPR names the
 // ratio the screen configuration gives).
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QImage>
@@ -13,6 +15,7 @@
 
 #include "ui/form.h"
 #include "ui/graphic_control.h"
+#include "ui/size_move_loop.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -126,6 +129,64 @@ TEST(HighDpi, AWindowMovedBetweenScreensPaintsAtEachScreensRatio) {
       EXPECT_GT(ink.mixedBlocks, 20);
     }
   }
+}
+
+// Two monitors side by side, 1280 x 1600 device pixels each, the right one
+// at ratio 2: in screen coordinates it is 640 x 800 from (1280, 0), so
+// screen coordinates jump where they meet. A 400 x 280 window dragged by a
+// point of its caption.
+TEST(HighDpi, ACaptionDragKeepsTheGrabbedPointUnderThePointerAcrossRatios) {
+  using Loop = ui::SizeMoveLoop;
+  const std::vector<Loop::Monitor> monitors = {{{0, 0, 1280, 1600}, 1.0},
+                                               {{1280, 0, 1920, 800}, 2.0}};
+  const gfx::Size size{400, 280};
+  const struct {
+    gfx::Point grab;                   // from the window's top left corner
+    gfx::Point pointer;                // screen coordinates
+    std::optional<gfx::Point> origin;  // the window's top left corner
+  } cases[] = {
+      // Wholly on the left: screen coordinates are device pixels.
+      {{20, 10}, {700, 500}, gfx::Point{680, 490}},
+      // The pointer still on the left, the window's middle (device 1160 +
+      // 200) already on the right: shown at 2 with the grabbed point under
+      // the pointer, device corner (1180 - 40, 500 - 20) = (1140, 480), in
+      // screen coordinates (1280 + (1140 - 1280) / 2, 480 / 2).
+      {{20, 10}, {1180, 500}, gfx::Point{1210, 240}},
+      // The pointer on the right at device (1320, 500), the window's
+      // middle too: device corner (1280, 480).
+      {{20, 10}, {1300, 250}, gfx::Point{1280, 240}},
+      // The pointer there, grabbed far right: the window's middle (device
+      // 1320 - 300 + 200) stays on the left, at 1, the pointer's device
+      // point over its grabbed point (not 250 - 10 = 240 from the screen
+      // coordinates, a jump of 250 pixels up).
+      {{300, 10}, {1300, 250}, gfx::Point{1020, 490}},
+      // Further right, device 1382: at 1 the window's middle (x 1082 + 199)
+      // would be on the right, at 2 (1280 + (782 - 1280) / 2 + 199) on the
+      // left. It stays on the left at 1, its middle at that monitor's edge
+      // and the grabbed row at the pointer's height.
+      {{300, 10}, {1331, 250}, gfx::Point{1080, 490}},
+      // Wholly on the right: the plain difference.
+      {{20, 10}, {1700, 300}, gfx::Point{1680, 290}},
+      // A pointer off every monitor, or a window whose middle is off them.
+      {{20, 10}, {-50, 300}, std::nullopt},
+      {{20, 10}, {1279, 1599}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "grab " << c.grab.x << "," << c.grab.y << " pointer "
+                                    << c.pointer.x << "," << c.pointer.y);
+    // The window was last left of the edge, on the left monitor.
+    const auto at = Loop::movedOrigin(c.pointer, c.grab, size, {1000, 490}, monitors);
+    ASSERT_EQ(at.has_value(), c.origin.has_value());
+    if (at) {
+      EXPECT_EQ(at->x, c.origin->x);
+      EXPECT_EQ(at->y, c.origin->y);
+    }
+  }
+  // On one monitor, at any ratio, the window follows the plain difference.
+  const auto at = Loop::movedOrigin({300, 300}, {20, 10}, size, {0, 0}, {{{0, 0, 640, 800}, 2.0}});
+  ASSERT_TRUE(at.has_value());
+  EXPECT_EQ(at->x, 280);
+  EXPECT_EQ(at->y, 290);
 }
 
 TEST(HighDpi, EveryPicturePixelCoversAWholeBlock) {

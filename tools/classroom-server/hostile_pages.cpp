@@ -96,6 +96,13 @@ void AddHostilePages(httplib::Server& s) {
              "('第'+(++n)+'个对话框','默认');document.title='answer '+n+' '+a;"
              "setTimeout(f,0);}setTimeout(f,100);</script>");
   });
+  // A page whose title is 10 000 characters, Chinese and Latin mixed (the
+  // main pane's title becomes the console's caption).
+  s.Get("/hostile/title.html", [](const httplib::Request&, httplib::Response& res) {
+    std::string title;
+    for (int i = 0; i < 1000; ++i) title += "很长的标题Title";
+    Html(res, title, "<p id='long-title'>标题有 10 000 个字符。</p>");
+  });
   // A hundred windows at load, and a hundred more on a click.
   s.Get("/hostile/windows.html", [](const httplib::Request&, httplib::Response& res) {
     Html(res, "窗口",

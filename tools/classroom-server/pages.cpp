@@ -142,7 +142,7 @@ std::string FunctionListPage(const ClassQuery& q, const std::string& menu) {
   if (menu == "2") {
     body += "<h3>系统维护</h3>" + link("teacher_config_companyonline.jsp" + qs, "在线公司设置") +
             link("frames.jsp" + qs, "分组总览（多窗格）") + link("/hostile/asks.html", "浏览器功能") +
-            link("left.jsp" + qs, "« 返回教学功能");
+            link("left.jsp" + qs, "« 返回教学功能") + link("/hostile/title.html", "长标题页");
   } else {
     body += "<h3>教学功能</h3>" + link("teacher_default.jsp" + qs, "教师首页");
     for (const TeacherTopic& t : TeacherTopics()) body += link(t.page + qs, t.title);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "difference_box.h"
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/frame/window_states.h"
@@ -355,14 +356,7 @@ TEST_F(SkinnedForm, AppliesTheSkinAndFollowsASwitchWhileAButtonIsHeld) {
   EXPECT_FALSE(form_->frameImage().empty());
 }
 
-// The device pixels where two pictures of the same frame differ, as a box.
-QRect DifferenceBox(const gfx::Bitmap& a, const gfx::Bitmap& b) {
-  QRect box;
-  for (int y = 0; y < a.deviceHeight(); ++y)
-    for (int x = 0; x < a.deviceWidth(); ++x)
-      if (a.row(y)[x] != b.row(y)[x]) box |= QRect(x, y, 1, 1);
-  return box;
-}
+using frametest::DifferenceBox;
 
 TEST_F(SkinnedForm, AtRatioTwoTheFrameIsScaledAndItsCaptionDrawnAtDeviceResolution) {
   for (const int skin : {0, 1}) {

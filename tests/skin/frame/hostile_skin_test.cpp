@@ -7,6 +7,7 @@
 // Nothing may crash or hang, nothing may stay lit or pressed, and the
 // frame's fall-backs must leave a usable window.
 #include <QCursor>
+#include <QRect>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "difference_box.h"
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/data/package_stream.h"
@@ -494,6 +496,57 @@ INSTANTIATE_TEST_SUITE_P(Rows, HostileSkinTest, ::testing::ValuesIn(kHostileSkin
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;
                          });
+
+using frametest::DifferenceBox;
+
+// A caption font that no font provides, at heights from nothing to far
+// more than the caption bar holds, painted at ratio 2: whatever font the
+// platform falls back to, the text stays inside the caption object.
+TEST(HostileCaptionFont, StaysInsideTheCaptionAtRatioTwo) {
+  const struct {
+    const char* name;
+    int height;
+  } cases[] = {{"No Such Family Anywhere", 15},
+               {"No Such Family Anywhere", 0},
+               {"No Such Family Anywhere", 1},
+               {"No Such Family Anywhere", -1},
+               {"No Such Family Anywhere", 500},
+               {"No Such Family Anywhere", -500},
+               {"", 500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.height));
+    SkinFolder folder(kBlue);
+    folder.set("caption", "fontname", c.name);
+    folder.set("caption", "fontheight", std::to_string(c.height));
+    skin::TbsCompressedStoredSkin stored;
+    folder.pack(stored);
+    skin::FormSkinWindows windows;
+    skin::TbsSkinData data(nullptr, &windows);
+    data.setCompressedStoredSkin(&stored);
+    ui::Form form;
+    form.setBounds(40, 40, 420, 240);
+    auto* frame = new TbsFormFrame(&form);
+    frame->setSkinData(&data);
+    ASSERT_TRUE(frame->HasSkin());
+    const auto caption =
+        std::find_if(frame->FrameObjects().begin(), frame->FrameObjects().end(), [](const auto& o) {
+          return dynamic_cast<const skin::TbsSkinCaptionObject*>(o.get()) != nullptr;
+        });
+    ASSERT_NE(caption, frame->FrameObjects().end());
+    const gfx::Rect r = (*caption)->ObjectRect;
+    form.setCaption("");
+    const gfx::Bitmap bare = form.frameImage(2.0);
+    form.setCaption("Kavro Wq 进入教室 " + std::string(200, 'W'));
+    const gfx::Bitmap text = form.frameImage(2.0);
+    const QRect box = DifferenceBox(text, bare);
+    // (An empty box: the text was shortened to nothing.)
+    EXPECT_TRUE(box.isEmpty() ||
+                QRect(r.left * 2, r.top * 2, r.width() * 2, r.height() * 2).contains(box))
+        << "text at " << box.x() << "," << box.y() << " " << box.width() << "x" << box.height()
+        << ", the caption at " << r.left * 2 << "," << r.top * 2 << " " << r.width() * 2 << "x"
+        << r.height() * 2;
+  }
+}
 
 // --- hostile menus ------------------------------------------------------------
 
