@@ -377,6 +377,8 @@ void Control::eraseBackground(gfx::Canvas& canvas) {
 
 void Control::paint(gfx::Canvas&) {}
 
+bool Control::paintCoversPicture(int, int) { return false; }
+
 void Control::mouseDown(MouseButton button, unsigned shift, int x, int y) {
   if (onMouseDown) onMouseDown(*this, button, shift, x, y);
 }
@@ -406,8 +408,9 @@ gfx::Bitmap PaintedPicture(Control& c) { return PaintedPicture(c, c.width(), c.h
 gfx::Bitmap PaintedPicture(Control& c, int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  gfx::Bitmap bmp =
-      c.transparent() ? gfx::Bitmap::Transparent(width, height) : gfx::Bitmap(width, height);
+  gfx::Bitmap bmp = c.transparent()                         ? gfx::Bitmap::Transparent(width, height)
+                    : c.paintCoversPicture(width, height) ? gfx::Bitmap::Uncleared(width, height)
+                                                          : gfx::Bitmap(width, height);
   gfx::Canvas canvas(bmp);
   Message erase{WM_ERASEBKGND, ToParam(&canvas), 0, 0};
   c.windowProc(erase);

@@ -241,6 +241,10 @@ class Control : public Component {
   virtual void eraseBackground(gfx::Canvas& canvas);
   // WM_PAINT: draws the control.
   virtual void paint(gfx::Canvas& canvas);
+  // Whether erasing and painting a picture of width x height write every
+  // pixel of it with opaque colour, so that the picture is not cleared
+  // before them. A control that cannot be sure says no.
+  virtual bool paintCoversPicture(int width, int height);
   virtual void mouseDown(MouseButton button, unsigned shift, int x, int y);
   virtual void mouseUp(MouseButton button, unsigned shift, int x, int y);
   virtual void mouseMove(unsigned shift, int x, int y);

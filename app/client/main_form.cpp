@@ -297,11 +297,16 @@ void TMainForm::wndProc(ui::Message& m) {
   ui::Form::wndProc(m);
   // The frame has passed the change on to the panes before this point.
   if (m.id == static_cast<unsigned>(skin::SkinChanged) &&
-      ui::FromParam<skin::TbsSkinData>(m.wparam) == &shared_.skinData())
+      ui::FromParam<skin::TbsSkinData>(m.wparam) == &shared_.skinData()) {
+    splittersStale_ = true;
+    if (visible()) matchSplittersToPanes();
+  } else if (m.id == ui::WM_SHOWWINDOW && m.wparam != 0 && splittersStale_) {
     matchSplittersToPanes();
+  }
 }
 
 void TMainForm::matchSplittersToPanes() {
+  splittersStale_ = false;
   const gfx::Color face = gfx::SystemColor(gfx::SysColor::ButtonFace);
   const bool skinned = !shared_.skinData().Empty();
   bsSkinSplitter1->setColor(skinned ? PaneEdgeColour(*BSEP, PaneEdge::Right, face) : face);

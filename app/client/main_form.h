@@ -107,6 +107,9 @@ class TMainForm : public ui::Form {
   // Gives each splitter the colour of the facing edge of the pane it
   // resizes (the button face without a skin).
   void matchSplittersToPanes();
+  // Reading a pane's edge paints the pane: a hidden console does it when it
+  // shows, once per change of skin.
+  bool splittersStale_ = true;
   void chooseFolderFor(platform::WebBrowser& browser, const std::string& elementName);
 
   ClientShared& shared_;

@@ -46,6 +46,16 @@ void SectionPicture::placeFor(int width, int height) {
   placed_ = CalcSkinSize(geometry_, width, height, placed_).placed;
 }
 
+bool SectionPicture::covers(const gfx::Rect& src, int width, int height, bool fillClient) const {
+  if (picture_ == nullptr || width <= 0 || height <= 0) return false;
+  // Only the nine-part image is known to: the other kinds place a picture
+  // of their own size.
+  if (geometry_.kind != StretchKind::Both) return false;
+  const gfx::Rect r{src.left, src.top, src.left + geometry_.skinWidth(),
+                    src.top + geometry_.skinHeight()};
+  return FrameImageCovers(geometry_.points, placed_, *picture_, r, width, height, fillClient);
+}
+
 void SectionPicture::draw(gfx::Bitmap& dst, const gfx::Rect& src, int width, int height,
                           bool fillClient) const {
   if (picture_ == nullptr || width <= 0 || height <= 0) return;

@@ -44,6 +44,9 @@ class SectionPicture {
   // fillClient the nine-part image draws its client area too.
   void draw(gfx::Bitmap& dst, const gfx::Rect& src, int width, int height,
             bool fillClient = true) const;
+  // Whether draw with these arguments, into a control's bitmap of width x
+  // height, writes every pixel of it.
+  bool covers(const gfx::Rect& src, int width, int height, bool fillClient = true) const;
 
   // Maps a rect in picture coordinates to the control of width x height.
   gfx::Rect mapSkinRect(const gfx::Rect& r, int width, int height) const {

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "skin/controls/skin_font.h"
 #include "skin/data/control_data.h"
@@ -65,6 +66,16 @@ void PutPiece(gfx::Bitmap& dst, const gfx::Rect& to, const gfx::Bitmap& src,
 void PutStrip(gfx::Bitmap& dst, const gfx::Rect& to, const gfx::Bitmap& src, const gfx::Rect& area,
               int left, int right) {
   if (gfx::IsNullRect(to) || gfx::IsNullRect(area)) return;
+  // At a whole ratio a strip of its own height is composed straight into its
+  // place: every device coordinate is the strip's own moved by the place's,
+  // so the pixels are those of a strip composed apart and copied there.
+  const double ratio = dst.ratio();
+  if (to.height() == area.height() && ratio == std::floor(ratio) &&
+      ratio == gfx::CurrentDensity() && gfx::IntersectRect(to, dst.rect()) == to) {
+    gfx::Bitmap place = BitmapView(dst, to);
+    ComposeHorzStrip(std::max(0, left), std::max(0, right), place, src, area, to.width());
+    return;
+  }
   gfx::Bitmap strip;
   ComposeHorzStrip(std::max(0, left), std::max(0, right), strip, src, area, to.width());
   if (strip.empty()) return;
@@ -420,6 +431,11 @@ void TbsSkinEdit::wndProc(ui::Message& m) {
       break;
   }
   SkinCustomLayer::wndProc(m);
+}
+
+bool TbsSkinEdit::paintCoversPicture(int w, int h) {
+  // Both looks start by filling the control's size.
+  return w > 0 && h > 0 && w == width() && h == height();
 }
 
 void TbsSkinEdit::DrawDefaultImage(gfx::Bitmap& bitmap) {

@@ -104,6 +104,7 @@ class TbsSkinEdit : public SkinCustomLayer<SkinControlLayer<ui::WidgetHost>> {
   void wndProc(ui::Message& m) override;
   void DrawDefaultImage(gfx::Bitmap& bitmap) override;
   void DrawSkinImage(gfx::Bitmap& bitmap) override;
+  bool paintCoversPicture(int width, int height) override;
   void mouseDown(ui::MouseButton button, unsigned shift, int x, int y) override;
   void mouseUp(ui::MouseButton button, unsigned shift, int x, int y) override;
   void mouseMove(unsigned shift, int x, int y) override;

@@ -161,6 +161,22 @@ void TbsSkinPanel::paint(gfx::Canvas& canvas) {
   TbsSkinCustomControl::paint(canvas);
 }
 
+bool TbsSkinPanel::paintCoversPicture(int w, int h) {
+  // The skinned paints compose at the control's size.
+  if (w <= 0 || h <= 0 || w != width() || h != height()) return false;
+  ReadSkinSection();
+  if (sectionIndex_ == -1) return false;
+  if (bgPicture_ != nullptr) return true;  // repeated over all of it
+  const gfx::Bitmap* pic = Picture();
+  if (pic == nullptr) return false;
+  const gfx::Rect& cr = SkinPoints().clientRect;
+  if (tilesClientTexture() && !gfx::IsNullRect(cr)) {
+    const gfx::Rect piece = gfx::OffsetRect(cr, SkinRect().left, SkinRect().top);
+    return gfx::IntersectRect(piece, pic->rect()) == piece;
+  }
+  return sectionPicture().covers(SkinRect(), w, h);
+}
+
 void TbsSkinPanel::DrawSkinImage(gfx::Bitmap& bitmap) {
   const gfx::Rect& cr = SkinPoints().clientRect;
   if (tilesClientTexture() && !gfx::IsNullRect(cr) && Picture() != nullptr) {

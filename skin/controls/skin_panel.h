@@ -62,6 +62,7 @@ class TbsSkinPanel : public TbsSkinCustomControl {
 
  protected:
   void paint(gfx::Canvas& canvas) override;
+  bool paintCoversPicture(int width, int height) override;
   void adjustClientRect(gfx::Rect& rect) const override;
   void mouseUp(ui::MouseButton button, unsigned shift, int x, int y) override;
 

@@ -20,6 +20,103 @@ bool Inside(const Rect& r, const Bitmap& b) {
 
 }  // namespace
 
+namespace {
+
+// The pieces of a nine-part image: the four border middles (where each goes,
+// its piece, and whether it is stretched rather than tiled), the eight fixed
+// corner pieces, and the client piece.
+struct FramePieces {
+  struct Middle {
+    Rect to, from;
+    bool stretched, alongX;
+  } middles[4];
+  struct Corner {
+    Rect from, to;
+  } corners[8];
+  Rect clientPiece;
+};
+
+FramePieces PlaceFramePieces(const SkinImageGeometry& g, const SkinImageGeometry& n, const Rect& r,
+                             int w, int h, StretchFlags stretch) {
+  const Rect& cl = g.clientRect;
+  const Rect& ncl = n.clientRect;
+  return {
+      {
+          {{n.leftTop.x, 0, n.rightTop.x, ncl.top},
+           {r.left + g.leftTop.x, r.top, r.left + g.rightTop.x, r.top + cl.top},
+           stretch.top,
+           true},
+          {{n.leftBottom.x, ncl.bottom, n.rightBottom.x, h},
+           {r.left + g.leftBottom.x, r.top + cl.bottom, r.left + g.rightBottom.x, r.bottom},
+           stretch.bottom,
+           true},
+          {{0, n.leftTop.y, ncl.left, n.leftBottom.y},
+           {r.left, r.top + g.leftTop.y, r.left + cl.left, r.top + g.leftBottom.y},
+           stretch.left,
+           false},
+          {{ncl.right, n.rightTop.y, w, n.rightBottom.y},
+           {r.left + cl.right, r.top + g.rightTop.y, r.right, r.top + g.rightBottom.y},
+           stretch.right,
+           false},
+      },
+      {
+          {{r.left, r.top, r.left + g.leftTop.x, r.top + cl.top}, {0, 0, n.leftTop.x, ncl.top}},
+          {{r.left, r.top + cl.top, r.left + cl.left, r.top + g.leftTop.y},
+           {0, ncl.top, ncl.left, n.leftTop.y}},
+          {{r.left + g.rightTop.x, r.top, r.right, r.top + cl.top}, {n.rightTop.x, 0, w, ncl.top}},
+          {{r.left + cl.right, r.top + cl.top, r.right, r.top + g.rightTop.y},
+           {ncl.right, ncl.top, w, n.rightTop.y}},
+          {{r.left, r.top + g.leftBottom.y, r.left + cl.left, r.bottom},
+           {0, n.leftBottom.y, ncl.left, h}},
+          {{r.left + cl.left, r.top + cl.bottom, r.left + g.leftBottom.x, r.bottom},
+           {ncl.left, ncl.bottom, n.leftBottom.x, h}},
+          {{r.left + g.rightBottom.x, r.top + cl.bottom, r.right, r.bottom},
+           {n.rightBottom.x, ncl.bottom, w, h}},
+          {{r.left + cl.right, r.top + g.rightBottom.y, r.right, r.top + cl.bottom},
+           {ncl.right, n.rightBottom.y, w, ncl.bottom}},
+      },
+      {r.left + cl.left, r.top + cl.top, r.left + cl.right, r.top + cl.bottom},
+  };
+}
+
+// Whether the image draws anything: not when RB.x == LT.x, RB.y == LT.y or
+// src is empty.
+bool FrameDrawn(const SkinImageGeometry& g, const Bitmap& src) {
+  return !(g.rightBottom.x == g.leftTop.x || g.rightBottom.y == g.leftTop.y || src.empty());
+}
+
+// Whether the pieces write every pixel of the w x h destination. A part
+// writes all of its place when its piece lies inside the picture (a tiled
+// middle also exactly as thick as its band); together the places must cover
+// the destination.
+bool PiecesCover(const FramePieces& p, const Rect& placedClient, const Bitmap& src, int w, int h,
+                 bool fillClient) {
+  if (!fillClient || w <= 0 || h <= 0) return false;
+  bool covered = true;
+  gfx::Region written;
+  const auto add = [&](const Rect& to, bool whole) {
+    if (gfx::IsNullRect(to)) return;
+    if (!whole) covered = false;
+    written = written.united(gfx::Region(to));
+  };
+  for (const auto& m : p.middles) {
+    const int thickness = m.alongX ? m.to.height() : m.to.width();
+    add(m.to, m.stretched ? Inside(m.from, src) && !gfx::IsNullRect(m.from)
+                          : TilesCover(src, m.from, thickness, m.alongX));
+  }
+  for (const auto& c : p.corners) add(c.to, Inside(c.from, src) && !gfx::IsNullRect(c.from));
+  add(placedClient, Inside(p.clientPiece, src) && !gfx::IsNullRect(p.clientPiece));
+  return covered && written == gfx::Region(Rect{0, 0, w, h});
+}
+
+}  // namespace
+
+bool FrameImageCovers(const SkinImageGeometry& g, const SkinImageGeometry& n, const Bitmap& src,
+                      const Rect& r, int w, int h, bool fillClient, StretchFlags stretch) {
+  if (!WithinDrawingRange(g, n, r, w, h) || !FrameDrawn(g, src)) return false;
+  return PiecesCover(PlaceFramePieces(g, n, r, w, h, stretch), n.clientRect, src, w, h, fillClient);
+}
+
 void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, Bitmap& dst,
                        const Bitmap& src, const Rect& r, int w, int h, bool fillClient,
                        StretchFlags stretch) {
@@ -27,81 +124,15 @@ void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, B
     dst.clear();
     return;
   }
-  const Rect& cl = g.clientRect;
-  const Rect& ncl = n.clientRect;
-  const bool drawn =
-      !(g.rightBottom.x == g.leftTop.x || g.rightBottom.y == g.leftTop.y || src.empty());
-
-  // The four border middles: where each goes, its piece, and whether it is
-  // stretched rather than tiled.
-  const struct {
-    Rect to, from;
-    bool stretched, alongX;
-  } middles[] = {
-      {{n.leftTop.x, 0, n.rightTop.x, ncl.top},
-       {r.left + g.leftTop.x, r.top, r.left + g.rightTop.x, r.top + cl.top},
-       stretch.top,
-       true},
-      {{n.leftBottom.x, ncl.bottom, n.rightBottom.x, h},
-       {r.left + g.leftBottom.x, r.top + cl.bottom, r.left + g.rightBottom.x, r.bottom},
-       stretch.bottom,
-       true},
-      {{0, n.leftTop.y, ncl.left, n.leftBottom.y},
-       {r.left, r.top + g.leftTop.y, r.left + cl.left, r.top + g.leftBottom.y},
-       stretch.left,
-       false},
-      {{ncl.right, n.rightTop.y, w, n.rightBottom.y},
-       {r.left + cl.right, r.top + g.rightTop.y, r.right, r.top + g.rightBottom.y},
-       stretch.right,
-       false},
-  };
-  // The eight fixed corner pieces, in this order.
-  const struct {
-    Rect from, to;
-  } corners[] = {
-      {{r.left, r.top, r.left + g.leftTop.x, r.top + cl.top}, {0, 0, n.leftTop.x, ncl.top}},
-      {{r.left, r.top + cl.top, r.left + cl.left, r.top + g.leftTop.y},
-       {0, ncl.top, ncl.left, n.leftTop.y}},
-      {{r.left + g.rightTop.x, r.top, r.right, r.top + cl.top}, {n.rightTop.x, 0, w, ncl.top}},
-      {{r.left + cl.right, r.top + cl.top, r.right, r.top + g.rightTop.y},
-       {ncl.right, ncl.top, w, n.rightTop.y}},
-      {{r.left, r.top + g.leftBottom.y, r.left + cl.left, r.bottom},
-       {0, n.leftBottom.y, ncl.left, h}},
-      {{r.left + cl.left, r.top + cl.bottom, r.left + g.leftBottom.x, r.bottom},
-       {ncl.left, ncl.bottom, n.leftBottom.x, h}},
-      {{r.left + g.rightBottom.x, r.top + cl.bottom, r.right, r.bottom},
-       {n.rightBottom.x, ncl.bottom, w, h}},
-      {{r.left + cl.right, r.top + g.rightBottom.y, r.right, r.top + cl.bottom},
-       {ncl.right, n.rightBottom.y, w, ncl.bottom}},
-  };
-  const Rect clientPiece{r.left + cl.left, r.top + cl.top, r.left + cl.right, r.top + cl.bottom};
-
+  const bool drawn = FrameDrawn(g, src);
+  const FramePieces p = PlaceFramePieces(g, n, r, w, h, stretch);
   // Clearing the destination first costs as much as composing it: it is
-  // left out when the parts write every pixel of it. A part writes all of
-  // its place when its piece lies inside the picture (a tiled middle also
-  // exactly as thick as its band); together the places must cover the
-  // destination.
-  bool covered = drawn && fillClient && w > 0 && h > 0;
-  if (covered) {
-    gfx::Region written;
-    const auto add = [&](const Rect& to, bool whole) {
-      if (gfx::IsNullRect(to)) return;
-      if (!whole) covered = false;
-      written = written.united(gfx::Region(to));
-    };
-    for (const auto& m : middles) {
-      const int thickness = m.alongX ? m.to.height() : m.to.width();
-      add(m.to, m.stretched ? Inside(m.from, src) && !gfx::IsNullRect(m.from)
-                            : TilesCover(src, m.from, thickness, m.alongX));
-    }
-    for (const auto& c : corners) add(c.to, Inside(c.from, src) && !gfx::IsNullRect(c.from));
-    add(ncl, Inside(clientPiece, src) && !gfx::IsNullRect(clientPiece));
-    covered = covered && written == gfx::Region(Rect{0, 0, w, h});
-  }
+  // left out when the parts write every pixel of it.
+  const bool covered = drawn && PiecesCover(p, n.clientRect, src, w, h, fillClient);
   if (!PrepareDestination(dst, w, h, !covered)) return;
   if (!drawn) return;
 
-  for (const auto& m : middles) {
+  for (const auto& m : p.middles) {
     if (m.stretched)
       StretchPiece(dst, m.to, src, m.from);
     else if (m.alongX)
@@ -109,8 +140,8 @@ void ComposeFrameImage(const SkinImageGeometry& g, const SkinImageGeometry& n, B
     else
       TileVertically(dst, m.to.top, m.to.bottom, m.to.left, m.to.right, src, m.from);
   }
-  for (const auto& c : corners) dst.copyRect(c.to, src, c.from);
-  if (fillClient) TileArea(dst, ncl, src, clientPiece);
+  for (const auto& c : p.corners) dst.copyRect(c.to, src, c.from);
+  if (fillClient) TileArea(dst, n.clientRect, src, p.clientPiece);
 }
 
 namespace {

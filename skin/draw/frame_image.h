@@ -16,6 +16,11 @@ namespace skin {
 void ComposeFrameImage(const SkinImageGeometry& stored, const SkinImageGeometry& placed,
                        gfx::Bitmap& dst, const gfx::Bitmap& src, const gfx::Rect& r, int w, int h,
                        bool fillClient, StretchFlags stretch = {});
+// Whether ComposeFrameImage with these arguments writes every pixel of its
+// w x h destination, so that what the destination held before never shows.
+bool FrameImageCovers(const SkinImageGeometry& stored, const SkinImageGeometry& placed,
+                      const gfx::Bitmap& src, const gfx::Rect& r, int w, int h, bool fillClient,
+                      StretchFlags stretch = {});
 
 // The four border images of a window frame. The caller draws top at (0, 0),
 // left at (0, top height), right at (w - right width, top height) and bottom

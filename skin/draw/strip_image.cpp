@@ -27,15 +27,22 @@ void ComposeHorzStrip(int left, int right, Bitmap& dst, const Bitmap& src, const
     dst.clear();
     return;
   }
-  if (!PrepareDestination(dst, w, r.height()) || src.empty()) return;
   left = std::max(0, left);
   right = std::max(0, right);
   const int h = r.height();
+  const Rect middle{r.left + left, r.top, r.right - right, r.bottom};
+  // The strip is not cleared first when its three parts write all of it.
+  const auto whole = [&](const Rect& piece) {
+    return !gfx::IsNullRect(piece) && gfx::IntersectRect(piece, src.rect()) == piece;
+  };
+  const bool covered = !src.empty() && (left == 0 || whole({r.left, r.top, r.left + left, r.bottom})) &&
+                       (right == 0 || whole({r.right - right, r.top, r.right, r.bottom})) &&
+                       (w - right <= left || TilesCover(src, middle, h, true));
+  if (!PrepareDestination(dst, w, h, !covered) || src.empty()) return;
   if (left != 0) dst.copyRect({0, 0, left, h}, src, {r.left, r.top, r.left + left, r.bottom});
   if (right != 0)
     dst.copyRect({w - right, 0, w, h}, src, {r.right - right, r.top, r.right, r.bottom});
-  TileHorizontally(dst, left, w - right, 0, h, src,
-                   {r.left + left, r.top, r.right - right, r.bottom});
+  TileHorizontally(dst, left, w - right, 0, h, src, middle);
 }
 
 void ComposeHorzStripMiddle(int left, int right, Bitmap& dst, const Bitmap& src, const Rect& r,

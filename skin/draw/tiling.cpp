@@ -45,15 +45,20 @@ bool inside(const Rect& r, const Bitmap& b) {
   return r.left >= 0 && r.top >= 0 && r.right <= b.width() && r.bottom <= b.height();
 }
 
-// Fills row[0, len) with the pattern pattern[0, d) repeated.
-void fillRowPeriodic(std::uint32_t* row, int len, const std::uint32_t* pattern, int d) {
+// Repeats row[0, d) over row[d, len): the first period is already there.
+void repeatRowPrefix(std::uint32_t* row, int len, int d) {
   int filled = std::min(d, len);
-  std::memcpy(row, pattern, static_cast<std::size_t>(filled) * 4);
   while (filled < len) {
     const int n = std::min(filled, len - filled);
     std::memcpy(row + filled, row, static_cast<std::size_t>(n) * 4);
     filled += n;
   }
+}
+
+// Fills row[0, len) with the pattern pattern[0, d) repeated.
+void fillRowPeriodic(std::uint32_t* row, int len, const std::uint32_t* pattern, int d) {
+  std::memcpy(row, pattern, static_cast<std::size_t>(std::min(d, len)) * 4);
+  repeatRowPrefix(row, len, d);
 }
 
 // Copies a few pixels with fixed-size moves, which the compiler inlines.
@@ -152,6 +157,23 @@ void TileHorizontally(Bitmap& dst, int s, int e, int top, int bottom, const Bitm
   const int d = piece.width();
   if (d <= 0 || e <= s || bottom <= top || dst.empty() || src.empty()) return;
   const Rect span{s, top, e, bottom};
+  // At a whole ratio, a span as thick as its piece: the first tile is scaled
+  // straight into its place and every device row repeats it behind itself,
+  // the pixels of the piece scaled and tiled on device pixels without a
+  // scaled copy of all of the piece.
+  if (const double r = dst.ratio(); r > 1.0 && r == std::floor(r) && src.ratio() == 1.0 &&
+                                    bottom - top == piece.height() && inside(piece, src) &&
+                                    inside(span, dst)) {
+    const int k = static_cast<int>(r);
+    const int first = std::min(d, e - s);
+    dst.copyRect({s, top, s + first, bottom}, src,
+                 {piece.left, piece.top, piece.left + first, piece.bottom});
+    if (first < e - s) {
+      const Rows to(dst);
+      for (int y = k * top; y < k * bottom; ++y) repeatRowPrefix(to[y] + k * s, k * (e - s), k * d);
+    }
+    return;
+  }
   if (DevicePlan k(dst, src, piece); k.active()) {
     TileHorizontally(k.view, k(s), k(e), k(top), k(bottom), k.scaled, k.scaled.rect());
     return;
@@ -188,9 +210,14 @@ void TileVertically(Bitmap& dst, int s, int e, int left, int right, const Bitmap
     const int w = right - left;
     const Rows toRows(dst);
     const ConstRows fromRows(src);
+    // Each row of a side border in a wide window lies on lines of its own,
+    // further apart than the processor follows by itself: the lines a few
+    // rows ahead are asked for while this one is written.
+    constexpr int kAhead = 8;
     for (int y = s, k = 0; y < e; ++y, k = k + 1 == d ? 0 : k + 1) {
       const std::uint32_t* from = fromRows[piece.top + k] + piece.left;
       std::uint32_t* to = toRows[y] + left;
+      if (y + kAhead < e) __builtin_prefetch(toRows[y + kAhead] + left, 1);
       // Side borders are a few pixels wide: a call per row would cost more
       // than the copy.
       if (w <= 16)

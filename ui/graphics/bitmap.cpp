@@ -142,6 +142,16 @@ Bitmap Bitmap::Transparent(int width, int height, double ratio) {
   return b;
 }
 
+Bitmap Bitmap::Uncleared(int width, int height) {
+  Bitmap b;
+  if (width > 0 && height > 0) {
+    b.setRatio(CurrentDensity(), width, height);
+    b.image_ = QImage(b.toDevice(width), b.toDevice(height), QImage::Format_RGB32);
+    b.image_.setDevicePixelRatio(b.ratio_);
+  }
+  return b;
+}
+
 Bitmap Bitmap::OnPixels(QImage devicePixels, int width, int height, double ratio) {
   Bitmap b;
   b.setRatio(ratio, width, height);

@@ -43,6 +43,10 @@ class Bitmap {
   // Resizing makes it an ordinary (opaque) bitmap again.
   static Bitmap Transparent(int width, int height, double ratio);
   static Bitmap Transparent(int width, int height);  // at the paint's density
+  // A bitmap at the paint's density whose pixels hold whatever the memory
+  // held, for a picture its maker writes all of (clearing it first would
+  // cost as much as writing it).
+  static Bitmap Uncleared(int width, int height);
   // A bitmap of width x height picture pixels on pixels it does not own (an
   // RGB32 image of the device size that refers to someone else's storage).
   static Bitmap OnPixels(QImage devicePixels, int width, int height, double ratio);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QRawFont>
 
 #include "ui/graphics/qt_convert.h"
 
@@ -45,22 +47,99 @@ int CellHeightAt(QFont f, int pixelSize) {
   return m.ascent() + m.descent();
 }
 
+// Measures the cell of one face at several em sizes. The first size loads the
+// face as a text drawn in it does (the font configuration's match, the costly
+// part); the others scale that face, which asks the configuration nothing.
+class CellProbe {
+ public:
+  explicit CellProbe(const QFont& base) : base_(base) {}
+
+  int at(int pixelSize) {
+    if (!loaded_) {
+      loaded_ = true;
+      QFont f = base_;
+      f.setPixelSize(pixelSize);
+      face_ = QRawFont::fromFont(f);
+      if (face_.isValid() && qRound(face_.pixelSize()) == pixelSize) return Cell(face_);
+      face_ = QRawFont();
+    }
+    if (face_.isValid()) {
+      QRawFont scaled = face_;
+      scaled.setPixelSize(pixelSize);
+      if (scaled.isValid()) return Cell(scaled);
+    }
+    return CellHeightAt(base_, pixelSize);
+  }
+
+ private:
+  // As QFontMetrics rounds them.
+  static int Cell(const QRawFont& face) { return qRound(face.ascent()) + qRound(face.descent()); }
+
+  QFont base_;
+  bool loaded_ = false;
+  QRawFont face_;
+};
+
+// The family names the windows and the server's pages use, and the face the
+// project's font configuration maps each onto.
+struct MappedFamily {
+  const char* name;
+  const char* face;
+};
+constexpr MappedFamily kMappedFamilies[] = {
+    {"宋体", "WenQuanYi Zen Hei"},      {"新宋体", "WenQuanYi Zen Hei"},
+    {"SimSun", "WenQuanYi Zen Hei"},    {"NSimSun", "WenQuanYi Zen Hei Mono"},
+    {"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+};
+
+// The face a family name is drawn with, as far as the project's configuration
+// says; other names stand for themselves.
+std::string_view MappedFace(std::string_view name) {
+  for (const MappedFamily& m : kMappedFamilies)
+    if (name == m.name) return m.face;
+  return name;
+}
+
+// Cell height per em size of a face not measured yet: typical of the faces
+// the windows name (1.15 for Liberation Sans, 1.3 for WenQuanYi Zen Hei).
+constexpr double kTypicalCellRatio = 1.2;
+
 // The largest pixel (em) size whose cell is at most `cell` pixels high, so that
 // a text asked for a cell fits it; 1 when even that is taller.
-int EmSizeForCell(const QFont& base, int cell) {
-  // The cell grows in proportion to the em size: one measurement gives a
-  // guess one or two pixels off, a few more settle it.
-  const int atCell = CellHeightAt(base, cell);
-  int px = atCell > 0 ? static_cast<int>(static_cast<long long>(cell) * cell / atCell) : cell;
-  px = std::clamp(px, 1, kMaxFontHeight);
-  while (px > 1 && CellHeightAt(base, px) > cell) --px;
-  while (px < kMaxFontHeight && CellHeightAt(base, px + 1) <= cell) ++px;
+//
+// The search measures few sizes: the cell grows with the em size by a ratio
+// nearly the same at every size of a face, and the ratio found for the face
+// at another height (`ratio`, updated here) puts the first guess on the
+// answer or one pixel beside it; the answer and the size above it are then
+// measured.
+int EmSizeForCell(const QFont& base, int cell, double& ratio) {
+  CellProbe probe(base);
+  int px = std::clamp(static_cast<int>(cell / ratio), 1, kMaxFontHeight);
+  int at = probe.at(px);
+  if (at > cell) {
+    while (px > 1) {
+      --px;
+      at = probe.at(px);
+      if (at <= cell) break;
+    }
+  } else {
+    while (px < kMaxFontHeight) {
+      const int next = probe.at(px + 1);
+      if (next > cell) break;
+      ++px;
+      at = next;
+    }
+  }
+  // The asked cell lies between this size's and the next one's.
+  if (at > 0 && px >= 4) ratio = std::clamp((cell + 0.5) / (px + 0.5), 0.5, 3.0);
   return px;
 }
 
 struct HeightCache {
   std::mutex lock;
   std::unordered_map<std::string, int> emSizes;
+  // Cell height per em size, per face (name and style).
+  std::unordered_map<std::string, double> ratios;
 };
 
 HeightCache& Cache() {
@@ -76,20 +155,26 @@ int EmPixelSize(const Font& font) {
   // Metrics need the font database of a running application; before it there
   // is nothing to measure with.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return cell;
-  std::string key = font.name;
-  key += '\0';
-  key += font.bold ? 'b' : '-';
-  key += font.italic ? 'i' : '-';
-  key += std::to_string(cell);
+  const std::string style{font.bold ? 'b' : '-', font.italic ? 'i' : '-'};
+  std::string key = font.name + '\0' + style + std::to_string(cell);
   HeightCache& cache = Cache();
   {
     const std::lock_guard<std::mutex> hold(cache.lock);
     if (auto it = cache.emSizes.find(key); it != cache.emSizes.end()) return it->second;
   }
-  const int px = EmSizeForCell(BaseQFont(font), cell);
+  // Names mapped onto one face share what was measured of its proportions.
+  std::string face = std::string(MappedFace(font.name)) + '\0' + style;
+  double ratio = kTypicalCellRatio;
+  {
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    if (auto it = cache.ratios.find(face); it != cache.ratios.end()) ratio = it->second;
+  }
+  const int px = EmSizeForCell(BaseQFont(font), cell, ratio);
   const std::lock_guard<std::mutex> hold(cache.lock);
   if (cache.emSizes.size() >= kMaxCachedHeights) cache.emSizes.clear();
+  if (cache.ratios.size() >= kMaxCachedHeights) cache.ratios.clear();
   cache.emSizes.emplace(std::move(key), px);
+  cache.ratios[std::move(face)] = ratio;
   return px;
 }
 
@@ -109,21 +194,26 @@ QFont ToQFont(const Font& font) {
 }
 
 const char* ProjectFontConfigText() {
-  return R"(<?xml version="1.0"?>
+  static const std::string text = [] {
+    std::string t = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <!-- The classroom client's fonts: the system configuration, plus the family
      names its windows and the server's pages use, mapped onto the fonts of
      this platform. -->
 <fontconfig>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <alias binding="strong"><family>宋体</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias>
-  <alias binding="strong"><family>新宋体</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias>
-  <alias binding="strong"><family>SimSun</family><prefer><family>WenQuanYi Zen Hei</family></prefer></alias>
-  <alias binding="strong"><family>NSimSun</family><prefer><family>WenQuanYi Zen Hei Mono</family></prefer></alias>
-  <alias binding="strong"><family>MS Sans Serif</family><prefer><family>Liberation Sans</family></prefer></alias>
-  <alias binding="strong"><family>Arial</family><prefer><family>Liberation Sans</family></prefer></alias>
-</fontconfig>
 )";
+    for (const MappedFamily& m : kMappedFamilies) {
+      t += "  <alias binding=\"strong\"><family>";
+      t += m.name;
+      t += "</family><prefer><family>";
+      t += m.face;
+      t += "</family></prefer></alias>\n";
+    }
+    t += "</fontconfig>\n";
+    return t;
+  }();
+  return text.c_str();
 }
 
 std::string InstallProjectFontConfig() {

@@ -414,13 +414,19 @@ TEST_F(ConsoleTest, SplittersContinueTheEdgeOfThePaneTheyResize) {
     EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), face) << s->name() << ", no skin";
   }
   constexpr int kTolerance = 24;
+  f.show();
   for (int run = 0; run < 2 * app::kStoredSkinCount; ++run) {
     const int skinIndex = run % app::kStoredSkinCount;
     // The second round rolls the function area up to its caption bar after
     // the skin change: the upright bar follows the rolled pane's edge.
     const bool rolled = run >= app::kStoredSkinCount;
     f.BSEP->setRollState(false);
+    // Every other skin is chosen while the console is hidden: it matches the
+    // bars when it shows.
+    const bool hidden = skinIndex % 2 == 0;
+    if (hidden) f.hide();
     ASSERT_TRUE(shared_->selectStoredSkin(skinIndex)) << skinIndex;
+    if (hidden) f.show();
     f.BSEP->setRollState(rolled);
     const std::string skin =
         std::string(app::kSkinSelectorItems[skinIndex]) + (rolled ? ", rolled" : "");

@@ -10,12 +10,14 @@
 #include <string>
 
 #include "resources/builtin_skins.h"
+#include "skin/controls/skin_edit.h"
 #include "skin/controls/skin_ex_panel.h"
 #include "skin/controls/skin_panel.h"
 #include "skin/controls/skin_splitter.h"
 #include "support/control_paint.h"
 #include "support/qt_wait.h"
 #include "ui/form.h"
+#include "ui/graphics/bitmap.h"
 #include "ui/graphics/canvas.h"
 #include "ui/graphics/color.h"
 #include "ui/message.h"
@@ -689,3 +691,67 @@ TEST(SkinExPanel, SkinnedBarStripAndButtonPicturesFromTheSection) {
   EXPECT_EQ(b.pixel(20, 199), pic.pixel(120, 273));
   EXPECT_EQ(b.pixel(10, 190), pic.pixel(110, 274 - 10));
 }
+
+// A panel or edit box that says its paint covers its picture is painted on
+// storage that is not cleared first: it must then leave no pixel unpainted,
+// in every look, at ratios 1 and 2, also with a damaged section.
+template <class Base>
+struct CoverQuery : Base {
+  using Base::Base;
+  using Base::paintCoversPicture;
+};
+
+TEST(SkinPanels, APaintThatClaimsTheWholePictureCoversIt) {
+  int claims = 0;
+  const auto check = [&](auto& c, const std::string& what) {
+    if (!c.paintCoversPicture(c.width(), c.height())) return;
+    ++claims;
+    EXPECT_EQ(UnpaintedPixels(c), 0) << what;
+    // Another size than the control's is composed apart: no claim for it.
+    EXPECT_FALSE(c.paintCoversPicture(c.width() + 1, c.height())) << what;
+  };
+  for (const int ratio : {1, 2}) {
+    const gfx::DensityScope density(ratio);
+    PanelForm f;
+    auto* p = f.add<CoverQuery<skin::TbsSkinPanel>>(0, 0, 150, 120);
+    auto* e = f.add<CoverQuery<skin::TbsSkinEdit>>(0, 130, 121, 21);
+    p->setCaption("面板 Panel");
+    for (const char* name : {"panel", "groupbox", "expanel", "button", "none"}) {
+      for (const auto border : {TbsSkinBorderStyle::bvFrame, TbsSkinBorderStyle::bvNone}) {
+        p->SetSkinDataName(name);
+        p->setBorderStyle(border);
+        p->ChangeSkinData();
+        for (const gfx::Size sz : {gfx::Size{150, 120}, gfx::Size{1, 1}, gfx::Size{400, 3}}) {
+          p->setBounds(0, 0, sz.width, sz.height);
+          check(*p, std::string(name) + " ratio " + std::to_string(ratio) + " " +
+                        std::to_string(sz.width) + "x" + std::to_string(sz.height));
+        }
+      }
+    }
+    for (const bool enabled : {true, false}) {
+      e->setEnabled(enabled);
+      for (const char* name : {"edit", "none"}) {
+        e->SetSkinDataName(name);
+        e->ChangeSkinData();
+        check(*e, std::string("edit ") + name + " ratio " + std::to_string(ratio));
+      }
+    }
+    // A client piece reaching out of the picture, and a background picture.
+    p->SetSkinDataName("panel");
+    p->setBorderStyle(TbsSkinBorderStyle::bvFrame);
+    p->setBounds(0, 0, 150, 120);
+    auto* s = Section<skin::TbsDataSkinPanelControl>(f.skin.data, "panel");
+    ASSERT_NE(s, nullptr);
+    const gfx::Rect client = s->clientRect;
+    s->clientRect = {client.left, client.top, client.right + 5000, client.bottom};
+    p->ChangeSkinData();
+    EXPECT_FALSE(p->paintCoversPicture(p->width(), p->height())) << "ratio " << ratio;
+    s->clientRect = client;
+    s->bgPictureIndex = s->pictureIndex;
+    p->ChangeSkinData();
+    check(*p, "background picture, ratio " + std::to_string(ratio));
+  }
+  // The skinned looks of both do claim it.
+  EXPECT_GE(claims, 8);
+}
+

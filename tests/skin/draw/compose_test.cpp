@@ -4,6 +4,7 @@
 // here", straight from the tiling rule and the piece tables.
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -521,6 +522,87 @@ TEST(StretchPiece, APieceReachingOutOfThePictureIsBlackThere) {
   Bitmap hugeExpected(8, 4);
   hugeExpected.setPixel(0, 0, picture.pixel(2, 1));
   EXPECT_TRUE(testsupport::SameBitmap(huge, hugeExpected));
+}
+
+}  // namespace
+
+namespace {
+
+// Composition into a destination of the right size that holds old pixels:
+// the result is the one composed into a fresh bitmap whatever the old
+// pixels were, whether or not the parts cover it (the destination is only
+// left uncleared when they do), at ratios 1 and 2.
+TEST(ComposeIntoUsedStorage, OldPixelsNeverShow) {
+  const Fixture f;
+  const Color old = Color::rgb(3, 251, 7);
+  struct Case {
+    const char* what;
+    Rect r;
+    SkinImageGeometry g;
+    bool fill;
+    bool covers;
+  } cases[] = {
+      {"whole picture", f.r, f.g, true, true},
+      {"no client fill", f.r, f.g, false, false},
+      // The image reaches 4 pixels past the picture's right edge.
+      {"reaching out", {6, 3, 18, 13}, f.g, true, false},
+      // The top middle has no width but its band has.
+      {"empty top middle", f.r, {{5, 4}, {5, 4}, {4, 6}, {9, 7}, {2, 3, 9, 7}}, true, false},
+  };
+  for (const int ratio : {1, 2}) {
+    const gfx::DensityScope density(ratio);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.what << " ratio " << ratio);
+      const SkinImageGeometry placed = skin::PlaceGeometry(c.g, 5, 4);
+      EXPECT_EQ(skin::FrameImageCovers(c.g, placed, f.picture, c.r, f.w + 5, f.h + 4, c.fill),
+                c.covers);
+      Bitmap fresh;
+      skin::ComposeFrameImage(c.g, placed, fresh, f.picture, c.r, f.w + 5, f.h + 4, c.fill);
+      Bitmap used(f.w + 5, f.h + 4);
+      used.fill(old);
+      skin::ComposeFrameImage(c.g, placed, used, f.picture, c.r, f.w + 5, f.h + 4, c.fill);
+      EXPECT_TRUE(testsupport::SameBitmap(used, fresh));
+    }
+    // Three-part strips: whole pieces, an end reaching past the picture,
+    // ends wider than the strip.
+    const Bitmap picture = CoordinatePicture(30, 25);
+    for (const auto& [r, left, right, w] : {std::tuple{Rect{5, 2, 25, 23}, 4, 5, 60},
+                                            std::tuple{Rect{15, 2, 35, 23}, 4, 5, 60},
+                                            std::tuple{Rect{5, 2, 25, 23}, 8, 9, 12}}) {
+      SCOPED_TRACE(testing::Message() << "strip at " << r.left << " width " << w);
+      Bitmap fresh;
+      skin::ComposeHorzStrip(left, right, fresh, picture, r, w);
+      Bitmap used(w, r.height());
+      used.fill(old);
+      skin::ComposeHorzStrip(left, right, used, picture, r, w);
+      EXPECT_TRUE(testsupport::SameBitmap(used, fresh));
+    }
+  }
+}
+
+// A three-part strip at a whole ratio is its 1x composition with each pixel
+// a k x k block, also when the middle is shorter than one tile.
+TEST(ComposeAtDensity, StripsAtWholeRatiosAreBlocksOfTheirOnePixelComposition) {
+  const Bitmap picture = CoordinatePicture(30, 25);
+  const Rect r{5, 2, 25, 23};  // 20 x 21, middle 11 wide
+  for (const int w : {60, 14, 9}) {
+    Bitmap once;
+    skin::ComposeHorzStrip(4, 5, once, picture, r, w);
+    for (const int k : {2, 3}) {
+      SCOPED_TRACE(testing::Message() << "width " << w << " ratio " << k);
+      Bitmap scaled;
+      {
+        const gfx::DensityScope density(k);
+        skin::ComposeHorzStrip(4, 5, scaled, picture, r, w);
+      }
+      ASSERT_EQ(scaled.deviceWidth(), w * k);
+      int wrong = 0;
+      for (int y = 0; y < scaled.deviceHeight(); ++y)
+        for (int x = 0; x < scaled.deviceWidth(); ++x)
+          if (Color::fromPixel(scaled.row(y)[x]) != once.pixel(x / k, y / k)) ++wrong;
+      EXPECT_EQ(wrong, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -86,6 +86,33 @@ TEST(Font, PositiveHeightsAreCellHeightsAndNegativeOnesCharacterHeights) {
   }
 }
 
+// The em size found for a cell is the one a scan of every size finds, in
+// whatever order the heights of a face are asked (what was measured at one
+// height guides the search at the next), also for names mapped onto one face.
+TEST(Font, CellSearchAgreesWithAScanOfEverySize) {
+  const auto scan = [](const Font& f, int cell) {
+    int best = 1;
+    for (int px = 1; px <= cell; ++px) {
+      Font at = f;
+      at.height = -px;
+      if (CellHeight(at) <= cell) best = px;
+    }
+    return best;
+  };
+  for (const char* name : {"新宋体", "SimSun", "MS Sans Serif", "DejaVu Serif"}) {
+    for (int style = 0; style < 4; ++style) {
+      for (int cell : {40, 11, 3, 17, 2, 25, 16, 10}) {
+        Font f;
+        f.name = name;
+        f.bold = (style & 1) != 0;
+        f.italic = (style & 2) != 0;
+        f.height = cell;
+        EXPECT_EQ(EmPixelSize(f), scan(f, cell)) << name << " style " << style << " height " << cell;
+      }
+    }
+  }
+}
+
 TEST(Font, HeightsNoFontCanTakeGiveASaneFont) {
   struct Case {
     const char* name;
