@@ -62,8 +62,11 @@ struct Gallery {
   }
 };
 
+// The gallery is made anew for each run of the benchmark, outside the timed
+// loop: its windows must go before the application does, which a static
+// would outlive.
 void BM_SkinSwitch_Gallery(benchmark::State& state) {
-  static Gallery g;
+  Gallery g;
   std::size_t next = 1;
   for (auto _ : state) {
     g.data.setCompressedStoredSkin(&g.stored[next]);
