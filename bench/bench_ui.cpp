@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include "ui/graphics/font.h"
+#include "ui/graphics/font_height.h"
 #include "ui/graphics/qt_convert.h"
 #include "ui/message.h"
 #include "ui/win_control.h"
@@ -124,5 +125,13 @@ void BM_ToQFontAtCellHeight(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ToQFontAtCellHeight);
+
+// The cell a line of the font takes, as rows ask for it at every paint.
+void BM_CellHeight(benchmark::State& state) {
+  const gfx::Font font = SkinFont();
+  benchmark::DoNotOptimize(gfx::CellHeight(font));  // the first one measures
+  for (auto _ : state) benchmark::DoNotOptimize(gfx::CellHeight(font));
+}
+BENCHMARK(BM_CellHeight);
 
 }  // namespace

@@ -140,12 +140,16 @@ struct HeightCache {
   std::unordered_map<std::string, int> emSizes;
   // Cell height per em size, per face (name and style).
   std::unordered_map<std::string, double> ratios;
+  // The measured cell per name, style and height as written.
+  std::unordered_map<std::string, int> cells;
 };
 
 HeightCache& Cache() {
   static HeightCache cache;
   return cache;
 }
+
+std::string StyleKey(const Font& font) { return {font.bold ? 'b' : '-', font.italic ? 'i' : '-'}; }
 
 }  // namespace
 
@@ -155,7 +159,7 @@ int EmPixelSize(const Font& font) {
   // Metrics need the font database of a running application; before it there
   // is nothing to measure with.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return cell;
-  const std::string style{font.bold ? 'b' : '-', font.italic ? 'i' : '-'};
+  const std::string style = StyleKey(font);
   std::string key = font.name + '\0' + style + std::to_string(cell);
   HeightCache& cache = Cache();
   {
@@ -185,7 +189,22 @@ Font DefaultGuiFont() {
   return f;
 }
 
-int CellHeight(const Font& font) { return CellHeightAt(BaseQFont(font), EmPixelSize(font)); }
+int CellHeight(const Font& font) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return CellHeightAt(BaseQFont(font), EmPixelSize(font));
+  // Rows and lines ask for it at every paint and hit test: measured once.
+  std::string key = font.name + '\0' + StyleKey(font) + std::to_string(font.height);
+  HeightCache& cache = Cache();
+  {
+    const std::lock_guard<std::mutex> hold(cache.lock);
+    if (auto it = cache.cells.find(key); it != cache.cells.end()) return it->second;
+  }
+  const int cell = CellHeightAt(BaseQFont(font), EmPixelSize(font));
+  const std::lock_guard<std::mutex> hold(cache.lock);
+  if (cache.cells.size() >= kMaxCachedHeights) cache.cells.clear();
+  cache.cells.emplace(std::move(key), cell);
+  return cell;
+}
 
 QFont ToQFont(const Font& font) {
   QFont f = BaseQFont(font);
