@@ -15,6 +15,7 @@
 
 #include "ui/form.h"
 #include "ui/graphic_control.h"
+#include "support/mixed_blocks.h"
 #include "ui/size_move_loop.h"
 #include "ui_test_support.h"
 
@@ -53,8 +54,9 @@ class Word : public ui::GraphicControl {
   }
 };
 
-// How many ratio x ratio blocks of the area (device pixels) hold more than
-// one colour, and how many pixels differ from white (the text's ink).
+// How many ratio x ratio blocks of the area (device pixels, whole blocks)
+// hold more than one colour, and how many pixels differ from white (the
+// text's ink).
 struct Ink {
   int mixedBlocks = 0;
   int pixels = 0;
@@ -62,21 +64,15 @@ struct Ink {
 };
 Ink InkOf(const QImage& shot, const QRect& area, int ratio) {
   Ink ink;
-  for (int by = area.top(); by + ratio <= area.bottom() + 1; by += ratio)
-    for (int bx = area.left(); bx + ratio <= area.right() + 1; bx += ratio) {
-      const QRgb first = shot.pixel(bx, by);
-      bool mixed = false;
-      for (int dy = 0; dy < ratio; ++dy)
-        for (int dx = 0; dx < ratio; ++dx) {
-          const QRgb p = shot.pixel(bx + dx, by + dy);
-          mixed = mixed || p != first;
-          if (p != qRgb(255, 255, 255)) {
-            ++ink.pixels;
-            ink.box |= QRect(bx + dx, by + dy, 1, 1);
-          }
-        }
-      if (mixed) ++ink.mixedBlocks;
-    }
+  ink.mixedBlocks = testsupport::MixedBlocks(shot, area, ratio);
+  const int right = area.left() + area.width() / ratio * ratio;
+  const int bottom = area.top() + area.height() / ratio * ratio;
+  for (int y = area.top(); y < bottom; ++y)
+    for (int x = area.left(); x < right; ++x)
+      if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
+        ++ink.pixels;
+        ink.box |= QRect(x, y, 1, 1);
+      }
   return ink;
 }
 

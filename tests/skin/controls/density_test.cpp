@@ -13,6 +13,7 @@
 #include "skin/controls/skin_password_edit.h"
 #include "skin/controls/skin_scroll_bar.h"
 #include "skin/controls/skin_up_down.h"
+#include "support/mixed_blocks.h"
 #include "ui/form.h"
 
 namespace {
@@ -20,15 +21,8 @@ namespace {
 // Blocks of 2 x 2 device pixels in the picture-pixel rect r of a grab that
 // hold more than one colour.
 int MixedBlocks(const QImage& shot, const QRect& r) {
-  int mixed = 0;
-  for (int y = r.top(); y <= r.bottom(); ++y)
-    for (int x = r.left(); x <= r.right(); ++x) {
-      const QRgb p = shot.pixel(2 * x, 2 * y);
-      if (shot.pixel(2 * x + 1, 2 * y) != p || shot.pixel(2 * x, 2 * y + 1) != p ||
-          shot.pixel(2 * x + 1, 2 * y + 1) != p)
-        ++mixed;
-    }
-  return mixed;
+  return testsupport::MixedBlocks(shot, QRect(2 * r.x(), 2 * r.y(), 2 * r.width(), 2 * r.height()),
+                                  2);
 }
 
 QImage Shot(ui::Control& c) { return c.widget()->grab().toImage(); }

@@ -15,6 +15,7 @@
 #include "resources/builtin_skins.h"
 #include "skin/data/compressed_stored_skin.h"
 #include "skin/frame/window_states.h"
+#include "support/mixed_blocks.h"
 #include "support/qt_wait.h"
 #include "ui/application.h"
 #include "ui/monitor.h"
@@ -391,14 +392,8 @@ TEST_F(SkinnedForm, AtRatioTwoTheFrameIsScaledAndItsCaptionDrawnAtDeviceResoluti
                                       << box2.height();
     // Its edges are anti-aliased at device pixels: many 2 x 2 blocks of the
     // text hold two colours (a doubled 1x text has none).
-    int mixed = 0;
-    for (int y = box2.top() & ~1; y + 1 <= box2.bottom(); y += 2)
-      for (int x = box2.left() & ~1; x + 1 <= box2.right(); x += 2) {
-        const std::uint32_t p = text2.row(y)[x];
-        if (text2.row(y)[x + 1] != p || text2.row(y + 1)[x] != p || text2.row(y + 1)[x + 1] != p)
-          ++mixed;
-      }
-    EXPECT_GT(mixed, 20);
+    const QRect blocks(QPoint(box2.left() & ~1, box2.top() & ~1), box2.bottomRight());
+    EXPECT_GT(testsupport::MixedBlocks(text2.image(), blocks, 2), 20);
 
     // A caption of 10 000 letters at 2 stays in the caption's place too.
     form_->setCaption(std::string(10000, 'W'));
